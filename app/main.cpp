@@ -1,14 +1,75 @@
+#include "GameScene.h"
+
+#include "platform/engine/Files.h"
+#include "platform/engine/GameLoop.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/sdl/Window.h"
+
 #include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;
+};
+
+int Run(const Options& options)
+{
+    if (!options.dataDir.empty()) {
+        // Everything the game writes goes there, preferences included, so a test run never
+        // touches the player's own files.
+        Engine::Files::SetPersistentDataPath(options.dataDir);
+        Engine::PlayerPrefs::SetFilePath(std::filesystem::path(options.dataDir) / "prefs.json");
+    }
+
+    Engine::Runtime runtime;
+    Engine::WindowOptions windowOptions;
+    windowOptions.headless = options.headless;
+    Engine::Window window(windowOptions);
+
+    Roadix::RegisterGameScene();
+    Engine::SceneManager::LoadScene(Roadix::kGameSceneName);
+
+    Engine::GameLoopOptions loop;
+    loop.frames = options.frames;
+    loop.screenshotPath = options.screenshot;
+    return Engine::GameLoop::Run(runtime, window, loop);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     CLI::App cli{"Roadix: steer a snake-like car around the arena"};
-    bool headless = false;
+    Options options;
     int frames = 0;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", frames, "Number of frames to run, then exit");
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (needs --frames)");
+    auto* framesOption = cli.add_option("--frames", frames, "Number of frames to run, then exit")
+                             ->check(CLI::PositiveNumber);
+    headless->needs(framesOption);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this picture file (PNG)");
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences (default: the user's data folder)");
     cli.set_version_flag("--version", ROADIX_VERSION);
     CLI11_PARSE(cli, argc, argv);
-    return 0;
+    if (framesOption->count() > 0) options.frames = frames;
+
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e, "while running the game");
+        std::cerr << "roadix: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Coroutines.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+// A component with an enabled flag and the engine's hooks. Every hook does nothing unless
+// overridden; an exception escaping a hook is logged and the frame goes on.
+//
+// Order of hooks:
+// - Awake: once, when the component exists on a scene object that is active in hierarchy
+//   (at once in AddComponent, after the whole hierarchy is built for templates, clones and
+//   scenes, or when an inactive object is first activated).
+// - OnEnable / OnDisable: each time the component becomes (or stops being) enabled on an
+//   object active in hierarchy; OnEnable follows Awake directly.
+// - Start: once, before the component's first FixedUpdate or Update, at the next start point
+//   of a frame (before the fixed steps and before Update); a component added during Update
+//   or later in a frame starts in the next frame. Needs the component enabled and active.
+// - FixedUpdate, Update, LateUpdate: each frame while enabled and active, after Start.
+// - OnDestroy: when destroyed, after OnDisable, only if Awake ran.
+// - OnApplicationPause(true/false): going to / returning from the background.
+// - OnApplicationQuit: before the app quits.
+// Within a phase, behaviours run by ExecutionOrder(), then in the order they awoke.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    // Lower runs earlier in every phase; read once, when the behaviour awakes.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Starts a coroutine owned by this behaviour: it ends at its current wait once the
+    // behaviour is destroyed (see Coroutines::Start).
+    template <typename T>
+    void StartCoroutine(Task<T> task)
+    {
+        Coroutines::Start(std::move(task), this);
+    }
+    // Cancels every coroutine started with this behaviour as owner.
+    void StopAllCoroutines();
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour& operator=(const Behaviour&) { return *this; }
+
+private:
+    friend class SceneGraph;
+    friend class BehaviourList;
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;
+    bool started_ = false;
+    bool destroying_ = false;
+    int order_ = 0;
+    std::uint64_t sequence_ = 0;
+    int listIndex_ = -1;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/sdl/SystemLanguage.h"
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace Engine {
+
+// Facts about the app and the machine it runs on.
+class Application {
+public:
+    static std::string productName() { return "Roadix"; }
+    static std::string identifier() { return "com.halvorn.roadix"; }
+    static std::string version();
+    static std::string platform() { return "Linux"; }
+
+    // The machine's model name from the firmware tables, else the host name, else "Unknown".
+    static std::string deviceModel();
+    // Same, reading the model from the given file (tests point it elsewhere).
+    static std::string DeviceModelFrom(const std::string& productNameFile);
+
+    // From LC_ALL, then LC_MESSAGES, then LANG, as the C library picks them.
+    static SystemLanguage systemLanguage();
+
+    // Local wall clock, broken down.
+    static std::tm LocalNow();
+    // Local wall clock as ticks of 100 ns since 0001-01-01 00:00.
+    static std::int64_t LocalNowTicks();
+
+    // Opens a link with the desktop's default handler; false when that failed.
+    static bool OpenURL(const std::string& url);
+};
+
+} // namespace Engine

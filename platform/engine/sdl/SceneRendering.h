@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/EventToken.h"
+
+namespace Engine {
+
+class Runtime;
+class Window;
+
+// Draws the scene into a window's frame: every enabled mesh renderer submits its mesh, then
+// every enabled camera renders (lowest depth first, equal depths in the order they were
+// enabled). Screen-space drawing (the UI) comes after it, as a render hook of a higher order.
+//
+// A window loop frame: window.PollEvents(input); window.BeginFrame(clear);
+// runtime.Step(dt) (whose render phase calls the hook); window.Present().
+class SceneRendering {
+public:
+    static constexpr int kCamerasHookOrder = 0;
+    static constexpr int kUiHookOrder = 100;
+
+    static void RenderAll(Window& window);
+
+    // Adds RenderAll of the current window (Window::Current(); nothing while there is none)
+    // to the runtime's render hooks at kCamerasHookOrder.
+    static EventToken Install(Runtime& runtime);
+};
+
+} // namespace Engine
