@@ -6,6 +6,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/sdl/SceneRendering.h"
 #include "platform/engine/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -38,6 +40,9 @@ int Run(const Options& options)
     Engine::WindowOptions windowOptions;
     windowOptions.headless = options.headless;
     Engine::Window window(windowOptions);
+    // Cameras draw the world, then particles; the UI layer hooks itself in after them.
+    Engine::SceneRendering::Install(runtime);
+    Engine::ParticleSystem::InstallRendering(runtime);
 
     Roadix::RegisterGameScene();
     Engine::SceneManager::LoadScene(Roadix::kGameSceneName);

@@ -44,7 +44,8 @@ public:
 protected:
     Component() = default;
     // A copy belongs to no scene object until the clone attaches it.
-    Component(const Component& other) : Object(other) {}
+    // The copy is of the same concrete class, so it copies the same way: a clone can be cloned.
+    Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
     Component& operator=(const Component&) { return *this; }
 
 private:

@@ -42,12 +42,6 @@ struct BackgroundWatch {
     }
 };
 
-int TargetFrameRate()
-{
-    int fps = Time::targetFrameRate();
-    return fps > 0 ? fps : Screen::targetFrameRate();
-}
-
 } // namespace
 
 int GameLoop::Run(Runtime& runtime, Window& window, const GameLoopOptions& options)
@@ -75,7 +69,7 @@ int GameLoop::Run(Runtime& runtime, Window& window, const GameLoopOptions& optio
         runtime.Step(dt);
         window.Present();
 
-        int fps = TargetFrameRate();
+        int fps = Time::targetFrameRate();
         if (!window.headless() && fps > 0) {
             auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(frameEnd);

@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/Screen.h"
 
+#include "platform/engine/Time.h"
 #include "platform/engine/sdl/Window.h"
 
 #include <SDL.h>
@@ -14,7 +15,6 @@ struct State {
     std::optional<Rect> safeArea;
     std::optional<ScreenOrientation> orientation;
     std::optional<float> dpi;
-    int targetFrameRate = -1;
     int vSyncCount = 0;
     bool fullScreen = false;
     int widthWithoutWindow = 1280;
@@ -124,9 +124,10 @@ bool Screen::fullScreen()
     return w ? w->fullscreen() : Get().fullScreen;
 }
 
-int Screen::targetFrameRate() { return Get().targetFrameRate; }
+// One setting for the whole engine: the frame loop paces itself by Time's value.
+int Screen::targetFrameRate() { return Time::targetFrameRate(); }
 
-void Screen::SetTargetFrameRate(int fps) { Get().targetFrameRate = fps; }
+void Screen::SetTargetFrameRate(int fps) { Time::SetTargetFrameRate(fps); }
 
 int Screen::vSyncCount() { return Get().vSyncCount; }
 
@@ -146,6 +147,7 @@ void Screen::SetSizeWithoutWindow(int width, int height)
 void Screen::ResetForTests()
 {
     Get() = State{};
+    Time::SetTargetFrameRate(-1);
 }
 
 } // namespace Engine
