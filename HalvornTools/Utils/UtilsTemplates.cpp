@@ -1,0 +1,11 @@
+#include "HalvornTools/Utils/UtilsTemplates.h"
+
+namespace HalvornTools::Utils::Detail {
+
+std::vector<std::int64_t>& TemplatesToRemove()
+{
+    static std::vector<std::int64_t> toRemove;
+    return toRemove;
+}
+
+} // namespace HalvornTools::Utils::Detail
