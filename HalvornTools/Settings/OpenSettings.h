@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Engine::UI {
+class Button;
+}
+
+namespace HalvornTools {
+
+// A button that opens the settings window.
+class OpenSettings : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Button> button;
+
+    // Hooks the button when there is one.
+    void Awake() override;
+    virtual void OnOpenSettingsPressed();
+};
+
+} // namespace HalvornTools
