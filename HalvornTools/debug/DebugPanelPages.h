@@ -1,0 +1,14 @@
+#pragma once
+
+namespace HalvornTools::DebugTools {
+
+// Templates of the toolkit's own debug pages, registered under their class names so that the
+// panel's settings can list them: "ConfigDebugView", "WindowsDebugView", "TouchesDebugView",
+// "LocalizationDebugView".
+class DebugPanelPages {
+public:
+    // Idempotent.
+    static void RegisterTemplates();
+};
+
+} // namespace HalvornTools::DebugTools

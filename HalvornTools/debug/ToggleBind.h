@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Toggle.h"
+
+#include <functional>
+
+namespace HalvornTools::DebugTools {
+
+// Calls action with the toggle's state at once and again at every change.
+class ToggleBind {
+public:
+    ToggleBind(Engine::UI::Toggle* toggle, std::function<void(bool)> action);
+
+    Engine::Ref<Engine::UI::Toggle> toggle;
+    std::function<void(bool)> action;
+
+    // False when the toggle is gone.
+    bool isOn() const;
+};
+
+} // namespace HalvornTools::DebugTools
