@@ -6,6 +6,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/sdl/SceneRendering.h"
 #include "platform/engine/sdl/Window.h"
@@ -46,6 +47,9 @@ int Run(const Options& options)
 
     Roadix::RegisterGameScene();
     Engine::SceneManager::LoadScene(Roadix::kGameSceneName);
+
+    // A desktop window otherwise spins as fast as it can; the game plays at 60 frames a second.
+    Engine::Time::SetTargetFrameRate(60);
 
     Engine::GameLoopOptions loop;
     loop.frames = options.frames;

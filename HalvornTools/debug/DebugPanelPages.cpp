@@ -2,6 +2,10 @@
 
 #include "HalvornTools/debug/ConfigDebugView.h"
 #include "HalvornTools/debug/ConfigEditorTemplates.h"
+#include "HalvornTools/debug/Logs/LogsDebugPage.h"
+#include "HalvornTools/debug/Performance/PerformanceDebugPage.h"
+#include "HalvornTools/debug/SceneBrowser/ChromaKeyDebugPage.h"
+#include "HalvornTools/debug/Tweaks/TargetFrameRateDebugPage.h"
 #include "HalvornTools/interface/DebugPages/InterfaceDebugPages.h"
 #include "HalvornTools/interface/TabView.h"
 #include "platform/engine/GameObject.h"
@@ -127,6 +131,10 @@ void DebugPanelPages::RegisterTemplates()
 {
     if (!Engine::Templates::Find("ConfigDebugView")) Engine::Templates::Register("ConfigDebugView", BuildConfigPage);
     HalvornTools::UI::InterfaceDebugPages::RegisterTemplates();
+    LogsDebugPage::RegisterTemplate();
+    PerformanceDebugPage::RegisterTemplate();
+    ChromaKeyDebugPage::RegisterTemplate();
+    TargetFrameRateDebugPage::RegisterTemplate();
 }
 
 } // namespace HalvornTools::DebugTools

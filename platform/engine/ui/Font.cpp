@@ -67,7 +67,7 @@ Vector2 Font::Measure(std::string_view utf8, int pixelSize) const
     TTF_Font* font = AtSize(pixelSize);
     if (!font) return Vector2::zero;
     int w = 0, h = 0;
-    const std::string text(utf8);
+    const std::string text = Printable(utf8);
     if (text.empty())
         h = TTF_FontHeight(font);
     else if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
@@ -81,12 +81,26 @@ int Font::LineSkip(int pixelSize) const
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
+// The font has no glyph for a tab: it is drawn (and measured) as four spaces.
+std::string Font::Printable(std::string_view utf8)
+{
+    std::string text;
+    text.reserve(utf8.size());
+    for (char c : utf8) {
+        if (c == '\t')
+            text += "    ";
+        else
+            text += c;
+    }
+    return text;
+}
+
 SDL_Surface* Font::Render(std::string_view utf8, int pixelSize) const
 {
     if (utf8.empty()) return nullptr;
     TTF_Font* font = AtSize(pixelSize);
     if (!font) return nullptr;
-    const std::string text(utf8);
+    const std::string text = Printable(utf8);
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 

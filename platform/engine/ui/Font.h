@@ -40,6 +40,8 @@ public:
     int LineSkip(int pixelSize) const;
     // The text in white on transparent (the caller owns the surface); null for empty text.
     SDL_Surface* Render(std::string_view utf8, int pixelSize) const;
+    // The text as it is drawn: tabs become spaces.
+    static std::string Printable(std::string_view utf8);
 
 private:
     TTF_Font* AtSize(int pixelSize) const;

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Text.h"
 #include "UIFixture.h"
 
@@ -137,4 +138,13 @@ TEST_F(DrawingTest, SpriteRenderersDrawInTheWorldThroughTheCameras)
     EXPECT_TRUE(IsColor(Pixel(frame, 100 + 16, 50), 0, 0, 0));
     sprite->SetEnabled(false);
     EXPECT_TRUE(IsColor(Pixel(DrawFrame(), 100, 50), 0, 0, 0));
+}
+
+// The font has no tab glyph: a tab must not print as a missing-glyph box.
+TEST(FontTest, TabsAreDrawnAndMeasuredAsSpaces)
+{
+    auto font = Engine::UI::Font::Default();
+    ASSERT_TRUE(font);
+    EXPECT_EQ(Engine::UI::Font::Printable("a\tb"), "a    b");
+    EXPECT_EQ(font->Measure("CPU =\t5%", 24).x, font->Measure("CPU =    5%", 24).x);
 }

@@ -1,0 +1,41 @@
+#include "HalvornTools/debug/Performance/DebugControllersPerformance.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace HalvornTools::DebugTools {
+
+void DebugControllersPerformance::Awake()
+{
+    ShowEnabled(true);
+    Engine::Ref<DebugControllersPerformance> self(this);
+    if (auto* button = enableButton.Get())
+        enableListener_ = button->onClick.Add([self] {
+            if (auto* view = self.Get()) view->SetControllersEnabled(true);
+        });
+    if (auto* button = disableButton.Get())
+        disableListener_ = button->onClick.Add([self] {
+            if (auto* view = self.Get()) view->SetControllersEnabled(false);
+        });
+}
+
+void DebugControllersPerformance::OnDestroy()
+{
+    if (auto* button = enableButton.Get()) button->onClick.Remove(enableListener_);
+    if (auto* button = disableButton.Get()) button->onClick.Remove(disableListener_);
+}
+
+void DebugControllersPerformance::SetControllersEnabled(bool enabled)
+{
+    ECSGame::GameRoot* gameRoot = root();
+    if (!gameRoot) return;
+    gameRoot->runningType = enabled ? ECSGame::GameRunningType::Auto : ECSGame::GameRunningType::Manual;
+    ShowEnabled(enabled);
+}
+
+void DebugControllersPerformance::ShowEnabled(bool enabled)
+{
+    if (auto* button = enableButton.Get()) button->gameObject()->SetActive(!enabled);
+    if (auto* button = disableButton.Get()) button->gameObject()->SetActive(enabled);
+}
+
+} // namespace HalvornTools::DebugTools

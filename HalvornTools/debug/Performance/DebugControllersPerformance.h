@@ -1,0 +1,31 @@
+#pragma once
+
+#include "HalvornTools/ECSGame/GameRoot.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/EventToken.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Button.h"
+
+namespace HalvornTools::DebugTools {
+
+// Stops and resumes the game root's stepping of its controllers and view controllers.
+class DebugControllersPerformance : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Button> enableButton;
+    Engine::Ref<Engine::UI::Button> disableButton;
+
+    static ECSGame::GameRoot* root() { return ECSGame::GameRoot::instance().Get(); }
+
+    // Nothing without a live root.
+    void SetControllersEnabled(bool enabled);
+    void ShowEnabled(bool enabled);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::EventToken enableListener_;
+    Engine::EventToken disableListener_;
+};
+
+} // namespace HalvornTools::DebugTools

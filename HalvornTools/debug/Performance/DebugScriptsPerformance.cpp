@@ -1,0 +1,78 @@
+#include "HalvornTools/debug/Performance/DebugScriptsPerformance.h"
+
+#include "HalvornTools/Utils/UtilsTemplates.h"
+#include "HalvornTools/debug/DebugPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <unordered_set>
+
+namespace HalvornTools::DebugTools {
+
+const std::vector<std::string>& DebugScriptsPerformance::protectedPrefixes()
+{
+    // The engine (its text rendering included), the debug tools and the entity package.
+    static const std::vector<std::string> prefixes{"Engine::", "HalvornTools::DebugTools::", "Ecs::"};
+    return prefixes;
+}
+
+void DebugScriptsPerformance::Awake()
+{
+    UpdateButtonsView();
+    Engine::Ref<DebugScriptsPerformance> self(this);
+    if (auto* button = enableButton.Get())
+        enableListener_ = button->onClick.Add([self] {
+            if (auto* view = self.Get()) view->EnableAllScripts();
+        });
+    if (auto* button = disableButton.Get())
+        disableListener_ = button->onClick.Add([self] {
+            if (auto* view = self.Get()) view->DisableAllScripts();
+        });
+}
+
+void DebugScriptsPerformance::OnDestroy()
+{
+    if (auto* button = enableButton.Get()) button->onClick.Remove(enableListener_);
+    if (auto* button = disableButton.Get()) button->onClick.Remove(disableListener_);
+}
+
+void DebugScriptsPerformance::UpdateButtonsView()
+{
+    if (auto* button = disableButton.Get()) button->gameObject()->SetActive(scriptsEnabled());
+    if (auto* button = enableButton.Get()) button->gameObject()->SetActive(!scriptsEnabled());
+}
+
+void DebugScriptsPerformance::DisableAllScripts()
+{
+    disabled.clear();
+    std::unordered_set<const Engine::Behaviour*> panelParts;
+    if (auto* panel = GetComponentInParent<DebugPanel>(true))
+        for (auto* part : panel->GetComponentsInChildren<Engine::Behaviour>(true)) panelParts.insert(part);
+
+    for (auto* script : Utils::FindSceneObjectsWithInactive<Engine::Behaviour>()) {
+        if (panelParts.contains(script) || dynamic_cast<Engine::UI::EventSystem*>(script)) continue;
+        const std::string type = Engine::TypeName(typeid(*script));
+        const auto& prefixes = protectedPrefixes();
+        if (std::any_of(prefixes.begin(), prefixes.end(),
+                        [&](const std::string& prefix) { return type.rfind(prefix, 0) == 0; }))
+            continue;
+        // Scripts already off stay out of the list, so switching on again leaves them off.
+        if (!script->enabled()) continue;
+        script->SetEnabled(false);
+        disabled.emplace_back(script);
+    }
+    UpdateButtonsView();
+}
+
+void DebugScriptsPerformance::EnableAllScripts()
+{
+    for (const auto& script : disabled)
+        if (auto* alive = script.Get()) alive->SetEnabled(true);
+    disabled.clear();
+    UpdateButtonsView();
+}
+
+} // namespace HalvornTools::DebugTools

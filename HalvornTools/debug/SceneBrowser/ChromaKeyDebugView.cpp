@@ -1,0 +1,1 @@
+#include "HalvornTools/debug/SceneBrowser/ChromaKeyDebugView.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <string>
+
+namespace HalvornTools::DebugTools {
+
+// Registers its object for the named on/off toggles of the debug panel.
+class DisablableObject : public Engine::Behaviour {
+public:
+    std::string nameOverride;
+
+    // The name the object is switched under: nameOverride, else the object's name.
+    std::string disablingName() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class DebugDisablerToggleView;
+    // The name it was registered under, so a later rename cannot strand the entry.
+    std::string registeredName_;
+    bool registered_ = false;
+};
+
+} // namespace HalvornTools::DebugTools

@@ -1,0 +1,58 @@
+#include "HalvornTools/debug/SceneBrowser/TransformView.h"
+
+#include "HalvornTools/debug/SceneBrowser/SceneDisablingView.h"
+
+namespace HalvornTools::DebugTools {
+
+void TransformView::Awake()
+{
+    if (auto* button = toChildrenButton.Get()) {
+        Engine::Ref<TransformView> self(this);
+        button->onClick.Add([self] {
+            if (auto* row = self.Get()) row->OnToChildrenPressed();
+        });
+    }
+    if (auto* checkbox = enabledCheckbox.Get()) {
+        Engine::Ref<TransformView> self(this);
+        checkboxListener_ = checkbox->onValueChanged.Add([self](bool) {
+            if (auto* row = self.Get()) row->OnEnabledChanged();
+        });
+    }
+}
+
+void TransformView::OnDestroy()
+{
+    if (auto* checkbox = enabledCheckbox.Get()) checkbox->onValueChanged.Remove(checkboxListener_);
+}
+
+void TransformView::Show(Engine::Transform* shown, SceneDisablingView* owner)
+{
+    curr = Engine::Ref<Engine::Transform>(shown);
+    view = Engine::Ref<SceneDisablingView>(owner);
+    if (!shown) return;
+    if (auto* checkbox = enabledCheckbox.Get()) {
+        checkbox->SetIsOn(shown->gameObject()->activeInHierarchy());
+        checkbox->SetInteractable(!(owner && owner->IsProtected(shown)));
+    }
+    if (auto* label = nameLabel.Get()) label->text = shown->gameObject()->name();
+    if (auto* label = childCountLabel.Get()) label->text = std::to_string(shown->childCount());
+    if (auto* children = toChildrenParent.Get()) children->SetActive(shown->childCount() > 0);
+}
+
+void TransformView::OnEnabledChanged()
+{
+    SceneDisablingView* owner = view.Get();
+    Engine::Transform* shown = curr.Get();
+    auto* checkbox = enabledCheckbox.Get();
+    if (!owner || !shown || !checkbox || owner->programChange) return;
+    // On itself but under a parent that is off: ticking cannot show it.
+    if (shown->gameObject()->activeSelf() && !shown->gameObject()->activeInHierarchy()) return;
+    owner->SetTransformEnabled(shown, checkbox->isOn());
+}
+
+void TransformView::OnToChildrenPressed()
+{
+    if (SceneDisablingView* owner = view.Get()) owner->ShowTransform(curr.Get());
+}
+
+} // namespace HalvornTools::DebugTools

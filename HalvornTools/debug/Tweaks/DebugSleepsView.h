@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/EventToken.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
+
+namespace HalvornTools::DebugTools {
+
+// Shows and sets the frame sleep.
+class DebugSleepsView : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UI::Text> curr;
+    Engine::Ref<Engine::UI::InputField> input;
+    Engine::Ref<Engine::UI::Button> set;
+
+    void Show();
+    void OnSetPressed();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::EventToken setListener_;
+};
+
+} // namespace HalvornTools::DebugTools
