@@ -22,28 +22,28 @@ public:
 
     static TSelf& EnsureExists()
     {
-        if (TSelf* existing = instance_.Get()) return *existing;
+        if (TSelf* existing = _instance.Get()) return *existing;
         auto* object = Engine::GameObject::Create(Engine::ShortTypeName(typeid(TSelf)));
         TSelf* created = object->AddComponent<TSelf>();
         // Awake may be deferred (an inactive parent, a scene being built); register now.
-        instance_ = Engine::Ref<TSelf>(created);
+        _instance = Engine::Ref<TSelf>(created);
         return *created;
     }
 
     void Awake() override
     {
         TSelf* self = static_cast<TSelf*>(this);
-        if (TSelf* existing = instance_.Get(); existing && existing != self) {
+        if (TSelf* existing = _instance.Get(); existing && existing != self) {
             refused_ = true;
             Engine::Object::Destroy(gameObject());
             return;
         }
-        instance_ = Engine::Ref<TSelf>(self);
+        _instance = Engine::Ref<TSelf>(self);
     }
 
     void OnDestroy() override
     {
-        if (!refused_ && instance_ == static_cast<TSelf*>(this)) instance_.Reset();
+        if (!refused_ && _instance == static_cast<TSelf*>(this)) _instance.Reset();
     }
 
 protected:
@@ -52,7 +52,7 @@ protected:
     ComponentSingleton(const ComponentSingleton& other) : Engine::Behaviour(other) {}
 
 private:
-    static inline Engine::Ref<TSelf> instance_;
+    static inline Engine::Ref<TSelf> _instance;
     // Set when this copy found another registered and removed itself.
     bool refused_ = false;
 };

@@ -1,6 +1,7 @@
 #include "HalvornTools/ECSGame/AnimationStoryboard.h"
 
 #include "platform/engine/Format.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/reflect/Registry.h"
 
@@ -37,8 +38,11 @@ int AnimationStoryboard::GetFrame(float progress, bool reverse)
     // Wide, so that mirroring a saturated index cannot overflow.
     long long index = Engine::Mathf::RoundToInt(static_cast<float>(count - 1) * progress);
     if (reverse) index = count - 1LL - index;
-    if (index < 0 || index >= count)
+    if (index < 0 || index >= count) {
+        // The same report as the sprite frame picker gives for a bad index.
+        Engine::Debug::Log(Engine::Format("hi, AnimInd is bad, ind = {0}, spritesCount = {1}", index, count));
         throw std::out_of_range(Engine::Format("frame index {0} is outside the {1} frames of the storyboard", index, count));
+    }
     return frames[static_cast<std::size_t>(index)];
 }
 

@@ -20,6 +20,8 @@ std::vector<SDL_GameController*>& Open()
 std::vector<SDL_GameController*>& Refresh()
 {
     auto& open = Open();
+    // A stopped subsystem has freed every controller it had opened: forget them unclosed.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) open.clear();
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         static bool reported = false;
         if (!reported) Engine::Debug::LogWarning(std::string("No game controllers: ") + SDL_GetError());
@@ -64,7 +66,8 @@ bool ControllerRumble::Play(std::uint32_t ms)
 
 void ControllerRumble::CloseAll()
 {
-    for (SDL_GameController* controller : Open()) SDL_GameControllerClose(controller);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (SDL_GameController* controller : Open()) SDL_GameControllerClose(controller);
     Open().clear();
 }
 

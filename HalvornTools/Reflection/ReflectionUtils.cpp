@@ -432,7 +432,11 @@ std::vector<ReflectionUtils::MemberInfo> ReflectionUtils::PublicFieldsThenProper
 
 // Type tests and names.
 
-bool ReflectionUtils::IsStruct(Type t) { return t != nullptr && t->IsStruct(); }
+// Any value type but the primitives, enums and decimal: System.Void counts, as in the class library.
+bool ReflectionUtils::IsStruct(Type t)
+{
+    return t != nullptr && t->IsValueType() && !t->IsPrimitive() && !t->IsEnum() && !t->IsDecimal();
+}
 
 bool ReflectionUtils::IsPrimitiveOrDecimal(Type t) { return t != nullptr && (t->IsPrimitive() || t->IsDecimal()); }
 
@@ -507,6 +511,7 @@ std::string ReflectionUtils::Desc(bool propertyPresence, const std::string& prop
 
 std::string ReflectionUtils::GetFieldDescription(FieldInfo f)
 {
+    Required(f);
     return "field " + GetVisibilityString(f) + (f->isStatic ? "static " : "") + ShortNameOf(f->declared) + " " + f->name;
 }
 
@@ -524,6 +529,7 @@ std::string ReflectionUtils::GetPropertyDescription(PropertyInfo p)
 
 std::string ReflectionUtils::GetMethodDescription(MethodInfo m)
 {
+    Required(m);
     std::string parameters;
     for (std::size_t i = 0; i < m->parameters.size(); ++i) {
         if (i > 0) parameters += ",";

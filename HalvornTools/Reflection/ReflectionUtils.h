@@ -184,6 +184,8 @@ private:
     template <class T> static Object BoxLike(const Object& context, const T& value)
     {
         if constexpr (std::is_same_v<T, Object>) return value;
+        else if constexpr (!std::is_same_v<T, std::string> && std::is_convertible_v<const T&, std::string_view>)
+            return Object(std::string(std::string_view(value))); // a literal or view is a text, not a char pointer
         else if constexpr (Reflect::detail::Primitive<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Reflect::Decimal>)
             return Object(value);
         else return RegistryOf(context).Box(value);
@@ -191,6 +193,8 @@ private:
     template <class T> static Object BoxIn(Type type, const T& value)
     {
         if constexpr (std::is_same_v<T, Object>) return value;
+        else if constexpr (!std::is_same_v<T, std::string> && std::is_convertible_v<const T&, std::string_view>)
+            return Object(std::string(std::string_view(value))); // a literal or view is a text, not a char pointer
         else if constexpr (Reflect::detail::Primitive<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Reflect::Decimal>)
             return Object(value);
         else return Required(type)->registry->Box(value);

@@ -38,6 +38,18 @@ public:
     {
         for (const auto& [a, b] : items) Add(a, b);
     }
+    // The enumeration position is an iterator into this lens's own map: a copy takes over the
+    // state at the same place in its own map (moves copy too).
+    Lens(const Lens& other) : T2ByT1(other.T2ByT1), T1ByT2(other.T1ByT2) { TakeEnumerationState(other); }
+    Lens& operator=(const Lens& other)
+    {
+        if (this != &other) {
+            T2ByT1 = other.T2ByT1;
+            T1ByT2 = other.T1ByT2;
+            TakeEnumerationState(other);
+        }
+        return *this;
+    }
 
     const T2& operator[](const T1& t1) const { return Lookup(T2ByT1, t1); }
     const T1& operator[](const T2& t2) const { return Lookup(T1ByT2, t2); }
@@ -99,7 +111,13 @@ public:
             ++position_;
         return position_ != T1ByT2.end();
     }
-    Pair Current() const { return Pair(position_->second, position_->first); }
+    // Before the first MoveNext or after the last there is no entry: std::logic_error.
+    Pair Current() const
+    {
+        if (!started_ || beforeFirst_ || position_ == T1ByT2.end())
+            throw std::logic_error("Enumeration has either not started or has already finished");
+        return Pair(position_->second, position_->first);
+    }
     void Reset() { started_ = false; }
     // Nothing to release; the position stays where it is.
     void Dispose() {}
@@ -132,6 +150,17 @@ public:
     OrderedDictionary<T2, T1> T1ByT2;
 
 private:
+    void TakeEnumerationState(const Lens& other)
+    {
+        started_ = other.started_;
+        beforeFirst_ = other.beforeFirst_;
+        version_ = other.version_;
+        enumVersion_ = other.enumVersion_;
+        position_ = T1ByT2.begin();
+        if (started_)
+            for (auto it = other.T1ByT2.begin(); it != other.T1ByT2.end() && it != other.position_; ++it) ++position_;
+    }
+
     template <typename Map, typename K>
     static const typename Map::mapped_type& Lookup(const Map& map, const K& key)
     {
@@ -175,7 +204,7 @@ public:
     }
 
     // An item paired with itself is stored once. A key already present fails with
-    // std::invalid_argument, adding nothing.
+    // std::invalid_argument, adding nothing: half a pair would break the two-way lookup.
     void Add(const T& t1, const T& t2)
     {
         if (dict.contains(t1) || (!(t1 == t2) && dict.contains(t2))) Detail::ThrowDuplicateKey();

@@ -16,25 +16,16 @@ namespace {
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Byte length of the UTF-8 sequence that starts with lead (1 for malformed bytes).
-size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0 && lead < 0xF0) return 3;
-    if (lead >= 0xC0 && lead < 0xE0) return 2;
-    return 1;
-}
-
-// Byte offset of the code point that holds UTF-16 code unit ind, or npos past the end.
+// Byte offset of the code point that holds UTF-16 code unit ind, or npos past the end. Decodes as
+// the length does, so malformed bytes count the same everywhere.
 size_t ByteOffsetOfUnit(std::string_view s, size_t ind)
 {
     size_t units = 0;
     for (size_t i = 0; i < s.size();) {
-        size_t length = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
-        size_t width = length == 4 ? 2 : 1;
-        if (ind < units + width) return i;
+        size_t start = i;
+        size_t width = Utf16::Advance(s, i);
+        if (ind < units + width) return start;
         units += width;
-        i += length;
     }
     return std::string_view::npos;
 }
@@ -119,11 +110,11 @@ std::string WithMaxLength(std::string_view s, int maxLength)
     if (LengthSafe(s) <= maxLength) return std::string(s);
     size_t units = 0, i = 0;
     while (i < s.size()) {
-        size_t length = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
-        size_t width = length == 4 ? 2 : 1;
+        size_t next = i;
+        size_t width = Utf16::Advance(s, next);
         if (units + width > static_cast<size_t>(maxLength)) break;
         units += width;
-        i += length;
+        i = next;
     }
     return std::string(s.substr(0, i));
 }
@@ -179,6 +170,8 @@ std::string FirstLine(std::string_view s) { return std::string(s.substr(0, s.fin
 
 std::string GetLineWithCharInd(std::string_view s, int characterInd)
 {
+    // The empty text is one empty line.
+    if (s.empty() && characterInd == 0) return std::string();
     size_t at = characterInd < 0 ? std::string_view::npos : ByteOffsetOfUnit(s, static_cast<size_t>(characterInd));
     if (at == std::string_view::npos) throw std::out_of_range("characterInd outside the text");
     size_t lineFeedBefore = s.rfind('\n', at);
@@ -195,7 +188,6 @@ std::optional<std::string> GetLineWith(std::string_view s, std::string_view text
 {
     size_t pos = s.find(text);
     if (pos == std::string_view::npos) return std::nullopt;
-    if (s.empty()) return std::string();
     return GetLineWithCharInd(s, static_cast<int>(Utf16::Length(s.substr(0, pos))));
 }
 

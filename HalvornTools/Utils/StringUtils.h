@@ -19,6 +19,8 @@ template <class O>
 concept OptionalText = std::same_as<std::remove_cvref_t<O>, std::optional<std::string>>;
 
 inline bool IsNullOrEmpty(std::string_view str) { return str.empty(); }
+// A null C string is a missing text (a std::string_view cannot be made from it).
+inline bool IsNullOrEmpty(const char* str) { return !str || !*str; }
 template <OptionalText O>
 bool IsNullOrEmpty(const O& str)
 {
@@ -28,6 +30,10 @@ bool IsNullOrEmpty(const O& str)
 inline std::string ToPrintable(std::string_view str, std::string_view whenNullOrEmpty = "NullOrEmpty")
 {
     return std::string(str.empty() ? whenNullOrEmpty : str);
+}
+inline std::string ToPrintable(const char* str, std::string_view whenNullOrEmpty = "NullOrEmpty")
+{
+    return IsNullOrEmpty(str) ? std::string(whenNullOrEmpty) : std::string(str);
 }
 template <OptionalText O>
 std::string ToPrintable(const O& str, std::string_view whenNullOrEmpty = "NullOrEmpty")
@@ -102,7 +108,8 @@ int Count(std::string_view s, std::string_view str);
 std::string FirstLine(std::string_view s);
 
 // The line holding the code unit at characterInd, without its line-end characters; the empty
-// line when characterInd points at a line feed. std::out_of_range for an index outside s.
+// line when characterInd points at a line feed, and for index 0 of the empty text.
+// std::out_of_range for any other index outside s.
 std::string GetLineWithCharInd(std::string_view s, int characterInd);
 
 // The line of the first occurrence of text, or none.

@@ -106,10 +106,12 @@ std::string CodePointToUtf8(char32_t codePoint)
     return out;
 }
 
+size_t Advance(std::string_view text, size_t& i) { return Decode(text, i) >= 0x10000 ? 2 : 1; }
+
 size_t Length(std::string_view text)
 {
     size_t length = 0;
-    for (size_t i = 0; i < text.size();) length += Decode(text, i) >= 0x10000 ? 2 : 1;
+    for (size_t i = 0; i < text.size();) length += Advance(text, i);
     return length;
 }
 

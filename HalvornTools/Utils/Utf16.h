@@ -16,4 +16,8 @@ std::string CodePointToUtf8(char32_t codePoint);
 // Number of UTF-16 code units of a UTF-8 text.
 size_t Length(std::string_view text);
 
+// Moves i (a byte offset, below text.size()) past the code point that starts there and gives its
+// number of UTF-16 code units, decoding malformed bytes exactly as FromUtf8 does.
+size_t Advance(std::string_view text, size_t& i);
+
 } // namespace HalvornTools::Utf16

@@ -150,6 +150,14 @@ L& Adding(L& list, T&& item)
 template <class L, std::ranges::input_range R>
 L& AddingRange(L& list, const R& items)
 {
+    if constexpr (std::same_as<L, R>) {
+        // A list appended to itself: walk a copy, as appending would move the elements walked.
+        if (std::addressof(list) == std::addressof(items)) {
+            const L copy = items;
+            for (const auto& item : copy) list.push_back(item);
+            return list;
+        }
+    }
     for (const auto& item : items) list.push_back(item);
     return list;
 }
@@ -166,7 +174,10 @@ L& Without(L& list, const T& item)
 template <class L, class T>
 void AddRepetative(L& list, const T& item, int count)
 {
-    for (int i = 0; i < count; ++i) list.push_back(item);
+    if (count <= 0) return;
+    // A copy: item may be an element of list, which the first append can move.
+    const T value = item;
+    for (int i = 0; i < count; ++i) list.push_back(value);
 }
 
 template <class L, class T>

@@ -33,7 +33,6 @@ bool Chance(float chance, Engine::Random& random) { return random.value() < chan
 
 int RandomFromProbabilities(std::span<const float> weights, Engine::Random& random)
 {
-    if (weights.empty()) return -1;
     double sum = 0;
     for (float w : weights) sum += w;
     float total = static_cast<float>(sum);
@@ -42,7 +41,8 @@ int RandomFromProbabilities(std::span<const float> weights, Engine::Random& rand
         r -= weights[i];
         if (r < 0) return static_cast<int>(i);
     }
-    // r never went below zero (a draw of exactly 1, or rounding): the last index.
+    // r never went below zero (a draw of exactly 1, or rounding): the last index, -1 for no
+    // weights. The value was drawn all the same, so the shared sequence advances as always.
     return static_cast<int>(weights.size()) - 1;
 }
 

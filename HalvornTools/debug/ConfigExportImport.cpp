@@ -90,7 +90,12 @@ bool ConfigExportImport::Import(const std::optional<std::string>& text)
             allApplied = false;
             continue;
         }
-        const std::string className(block.substr(0, header));
+        // Stray blank lines between blocks (a hand-edited text) belong to no name.
+        std::string_view nameText = block.substr(0, header);
+        const std::size_t nameStart = nameText.find_first_not_of(" \t\n");
+        nameText = nameStart == std::string_view::npos ? std::string_view() : nameText.substr(nameStart);
+        nameText = nameText.substr(0, nameText.find_last_not_of(" \t") + 1);
+        const std::string className(nameText);
         const std::string_view json = block.substr(header + kHeaderEnd.size());
 
         auto objects = byClass.find(className);

@@ -43,6 +43,11 @@ bool DebugPanel::shownRecently() const
 void DebugPanel::SetShown(bool value)
 {
     if (value == shown()) return;
+    ApplyShown(value);
+}
+
+void DebugPanel::ApplyShown(bool value)
+{
     Engine::GameObject* content = debugMenuParent.Get();
     if (!content) {
         Engine::Debug::LogError("DebugPanel: debugMenuParent is missing");
@@ -93,7 +98,9 @@ void DebugPanel::UnPause()
 void DebugPanel::Awake()
 {
     ComponentHasInstance<DebugPanel>::Awake();
-    SetShown(startsShown());
+    // The content is usually active as built: a panel that starts shown must still pause and
+    // ask for the password.
+    ApplyShown(startsShown());
     if (Engine::UI::Button* close = closeButton.Get()) {
         Engine::Ref<DebugPanel> self(this);
         close->onClick.Add([self] {

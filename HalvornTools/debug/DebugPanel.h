@@ -88,6 +88,8 @@ public:
 
 private:
     void UpdateOpening();
+    // The show or hide steps themselves, whatever the current state.
+    void ApplyShown(bool value);
     void Pause();
     void UnPause();
     void MakeItemTemplates();

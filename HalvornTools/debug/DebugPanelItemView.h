@@ -88,6 +88,9 @@ public:
     void UpdateInputsView();
 
     static DebugPanelSettings& settings();
+    // Upkeep of the settings' item list belongs to the editor; the running game has none.
+    void UpdateAddToSettings() {}
+    static void UpdateAddToSettings(const DebugPanelItemView* /*itemTemplate*/) {}
 
     // A new instance of the item template under parent: built afresh from its registered
     // template when it has one (so the instance's own templates are originals), else a copy.

@@ -2,6 +2,7 @@
 
 #include "HalvornTools/debug/DebugPanelItemHeader.h"
 #include "HalvornTools/debug/DebugPanelItemView.h"
+#include "HalvornTools/debug/DebugPanelSettings.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,8 @@ public:
     std::vector<Engine::Ref<DebugPanelItemView>> templates;
     // None until the page is first enabled.
     std::optional<std::vector<Engine::Ref<DebugPanelItemView>>> items;
+
+    static DebugPanelSettings& settings() { return DebugPanelSettings::instance(); }
 
     // Takes the tab's item templates, sorted by sortPriority.
     void SetItems(std::vector<Engine::Ref<DebugPanelItemView>> itemTemplates);

@@ -117,6 +117,18 @@ bool ArgumentFits(const TypeDescription* type, const Value& value)
     return valueType == type;
 }
 
+// An object reached through an owning reference (an embedded object, a list, a reference
+// returned by a getter) shares that ownership, so it outlives a temporary owner as it would
+// under the class library's collector.
+Value KeepOwner(Value result, const Value& instance)
+{
+    const ObjectRef* reached = result.AsObject();
+    const ObjectRef* owner = instance.AsObject();
+    if (reached == nullptr || owner == nullptr || reached->ptr.use_count() != 0 || owner->ptr.use_count() == 0)
+        return result;
+    return ObjectRef{reached->type, std::shared_ptr<void>(owner->ptr, reached->ptr.get())};
+}
+
 } // namespace
 
 const TypeDescription* TypeRef::Resolve() const { return registry ? registry->Find(cppType) : nullptr; }
@@ -126,7 +138,7 @@ const TypeDescription* TypeRef::Resolve() const { return registry ? registry->Fi
 Value FieldDescription::GetValue(const Value& instance) const
 {
     if (isStatic) return Get(nullptr);
-    return Get(InstanceAddress(instance, *declaringType));
+    return KeepOwner(Get(InstanceAddress(instance, *declaringType)), instance);
 }
 
 void FieldDescription::SetValue(Value& instance, const Value& value) const
@@ -168,7 +180,8 @@ void PropertyDescription::SetIndexed(void* instance, const Value& index, const V
 
 Value PropertyDescription::GetValue(const Value& instance) const
 {
-    return Get(isStatic ? nullptr : InstanceAddress(instance, *declaringType));
+    if (isStatic) return Get(nullptr);
+    return KeepOwner(Get(InstanceAddress(instance, *declaringType)), instance);
 }
 
 void PropertyDescription::SetValue(Value& instance, const Value& value) const
@@ -199,7 +212,8 @@ Value MethodDescription::InvokeGeneric(const TypeDescription& genericArgument, v
 
 Value MethodDescription::InvokeOn(const Value& target, std::span<const Value> args) const
 {
-    return Invoke(isStatic ? nullptr : InstanceAddress(target, *declaringType), args);
+    if (isStatic) return Invoke(nullptr, args);
+    return KeepOwner(Invoke(InstanceAddress(target, *declaringType), args), target);
 }
 
 Value ConstructorDescription::Create(std::span<const Value> args) const { return creator(args); }

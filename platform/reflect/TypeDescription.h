@@ -119,7 +119,8 @@ public:
     void Set(void* instance, const Value& value) const { unboxFn(DeclaredType(), value, Address(instance)); }
 
     // Access through a boxed instance: a record box (changed in place) or an object reference
-    // of the declaring type or a type derived from it. Null is NullReferenceError.
+    // of the declaring type or a type derived from it. Null is NullReferenceError. An object
+    // read through an owning reference shares its ownership.
     Value GetValue(const Value& instance) const;
     void SetValue(Value& instance, const Value& value) const;
 

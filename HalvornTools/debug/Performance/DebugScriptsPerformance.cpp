@@ -47,6 +47,9 @@ void DebugScriptsPerformance::UpdateButtonsView()
 
 void DebugScriptsPerformance::DisableAllScripts()
 {
+    // A second press gathers anew but keeps what the first one switched off, so that
+    // EnableAllScripts still brings those back.
+    const std::vector<Engine::Ref<Engine::Behaviour>> earlier = std::move(disabled);
     disabled.clear();
     std::unordered_set<const Engine::Behaviour*> panelParts;
     if (auto* panel = GetComponentInParent<DebugPanel>(true))
@@ -60,7 +63,11 @@ void DebugScriptsPerformance::DisableAllScripts()
                         [&](const std::string& prefix) { return type.rfind(prefix, 0) == 0; }))
             continue;
         // Scripts already off stay out of the list, so switching on again leaves them off.
-        if (!script->enabled()) continue;
+        if (!script->enabled()) {
+            const Engine::Ref<Engine::Behaviour> ref(script);
+            if (std::find(earlier.begin(), earlier.end(), ref) != earlier.end()) disabled.push_back(ref);
+            continue;
+        }
         script->SetEnabled(false);
         disabled.emplace_back(script);
     }

@@ -21,11 +21,13 @@ void ShowFPS::Start()
         toggleListener_ = toggle->onValueChanged.Add([self](bool) {
             if (ShowFPS* view = self.Get()) view->UpdateFPSVisible();
         });
+        listenerOwner_ = this;
     }
 }
 
 void ShowFPS::OnDestroy()
 {
+    if (listenerOwner_ != this) return;
     if (auto* toggle = fpsToggle.Get()) toggle->onValueChanged.Remove(toggleListener_);
 }
 

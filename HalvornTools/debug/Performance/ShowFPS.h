@@ -40,6 +40,9 @@ private:
     int fps_ = 0;
     float fpsFloat_ = 0;
     Engine::EventToken toggleListener_;
+    // Who subscribed toggleListener_: a copy carries the original's token and must not
+    // remove that subscription when it goes before its own Start.
+    const ShowFPS* listenerOwner_ = nullptr;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -17,6 +17,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    DisablableObject() = default;
+    // A copy (a cloned object) registers itself when it wakes, like any new marker.
+    DisablableObject(const DisablableObject& other) : Engine::Behaviour(other), nameOverride(other.nameOverride) {}
+
 private:
     friend class DebugDisablerToggleView;
     // The name it was registered under, so a later rename cannot strand the entry.

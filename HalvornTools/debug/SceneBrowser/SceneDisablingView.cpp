@@ -26,6 +26,8 @@ const std::vector<Engine::Ref<Engine::Transform>>& SceneDisablingView::roots()
 
 void SceneDisablingView::Awake()
 {
+    // A copy of a shown browser must scan for itself: the lists it copied protect the original.
+    transformsInited = false;
     if (auto* button = backButton.Get()) {
         Engine::Ref<SceneDisablingView> self(this);
         button->onClick.Add([self] {

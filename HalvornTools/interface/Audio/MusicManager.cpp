@@ -59,6 +59,7 @@ Engine::Task<> MusicManager::Playing(std::shared_ptr<Engine::AudioClip> clip, fl
     // through handles that tell when it is gone.
     const Engine::Ref<MusicManager> self(this);
     Engine::Ref<Engine::AudioSource> player = source;
+    const int mine = ++playingCount_;
     if (!player) {
         Engine::Debug::LogError("The music manager has no audio source to play on");
         co_return;
@@ -67,7 +68,8 @@ Engine::Task<> MusicManager::Playing(std::shared_ptr<Engine::AudioClip> clip, fl
     player->Play();
     while (player->isPlaying() && (endTime < 0 || player->time() < endTime)) {
         co_await Engine::EndOfFrame{};
-        if (!self || !self->source || self->source != player || player->clip() != clip) co_return;
+        if (!self || self->playingCount_ != mine || !self->source || self->source != player || player->clip() != clip)
+            co_return;
         if (fadeInOutTime > 0) {
             const float t = player->time();
             player->SetVolume(std::clamp(std::min(t, clip->length() - t) / fadeInOutTime, 0.0f, 1.0f));

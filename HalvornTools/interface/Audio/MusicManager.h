@@ -27,8 +27,9 @@ public:
     // Plays the clip on source until it ends or, for an endTime of 0 or more, until the play
     // position reaches endTime (that ends the task, not the sound). With fadeInOutTime above
     // 0 the volume follows min(t, length - t) / fadeInOutTime, clamped to 0..1, at the end of
-    // every frame. Ends early once the manager or its source is gone or the source has been
-    // given another clip.
+    // every frame. Ends early once the manager or its source is gone, the source has been
+    // given another clip or a later Playing has started (so one task fades a track that
+    // follows itself).
     Engine::Task<> Playing(std::shared_ptr<Engine::AudioClip> clip, float endTime, float fadeInOutTime);
 
     void Awake() override;
@@ -42,6 +43,8 @@ public:
 
 private:
     bool sourceMissingLogged_ = false;
+    // Counts Playing calls; a task runs only while it is the latest.
+    int playingCount_ = 0;
 };
 
 } // namespace HalvornTools::Audio

@@ -8,6 +8,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace HalvornTools {
@@ -30,7 +32,9 @@ int Sprites::AnimInd(float progress, int spritesCount, bool reverse)
 
 int Sprites::AnimInd(int ind, int spritesCount, bool reverse)
 {
-    const int r = reverse ? spritesCount - ind - 1 : ind;
+    // Mirrored in 64 bits: a clamped extreme index must not overflow.
+    const long long wide = reverse ? static_cast<long long>(spritesCount) - ind - 1 : ind;
+    const int r = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
     if (r < 0 || r > spritesCount - 1)
         Engine::Debug::Log(Engine::Format("hi, AnimInd is bad, ind = {0}, spritesCount = {1}", r, spritesCount));
     return r;

@@ -59,6 +59,9 @@ Canvas* DefaultControls::CreateCanvas(const std::string& name, Vector2 reference
 EventSystem* DefaultControls::EnsureEventSystem()
 {
     if (EventSystem* existing = EventSystem::current()) return existing;
+    // One switched off (the press gate does that) is still the scene's: a second one would
+    // take the presses past the gate.
+    if (EventSystem* off = Object::FindObjectOfType<EventSystem>()) return off;
     return GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 

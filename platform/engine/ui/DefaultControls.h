@@ -33,7 +33,8 @@ public:
     static GameObject* CreateUIObject(const std::string& name, Transform* parent, Vector2 size = Vector2(100, 100));
     // A root canvas scaled to the reference resolution (match: 0 width, 1 height).
     static Canvas* CreateCanvas(const std::string& name, Vector2 referenceResolution, float match = 0.5f);
-    // The scene's event system; a new one only when none exists.
+    // The scene's event system (the current one, else one switched off on an active object);
+    // a new one only when none exists.
     static EventSystem* EnsureEventSystem();
     // Anchors the rect to its parent's corners with no offsets: it covers the parent.
     static void Stretch(RectTransform* rect);

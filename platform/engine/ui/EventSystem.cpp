@@ -45,7 +45,10 @@ void EventSystem::OnEnable()
 
 void EventSystem::OnDisable()
 {
-    ReleaseAll();
+    if (processing_)
+        releaseAfterProcess_ = true;
+    else
+        ReleaseAll();
     std::erase(Enabled(), Ref<EventSystem>(this));
 }
 
@@ -110,6 +113,13 @@ RaycastResult EventSystem::FirstHit(const PointerEventData& data) const
 
 void EventSystem::Process()
 {
+    processing_ = true;
+    releaseAfterProcess_ = false;
+    struct Done {
+        EventSystem& system;
+        ~Done() { system.processing_ = false; }
+    } done{*this};
+
     for (Canvas* canvas : Canvas::RootCanvases()) {
         canvas->UpdatePlacement();
         LayoutRebuilder::RebuildTree(canvas->rectTransform());
@@ -117,6 +127,7 @@ void EventSystem::Process()
     for (auto& [id, state] : pointers_) state.seen = false;
 
     for (const Touch& touch : Input::Current().Pointers()) {
+        if (releaseAfterProcess_) break;
         auto [it, added] = pointers_.try_emplace(touch.fingerId);
         PointerState& state = it->second;
         state.seen = true;
@@ -131,6 +142,7 @@ void EventSystem::Process()
         switch (touch.phase) {
         case TouchPhase::Began:
             if (!added) Release(data, true);
+            if (releaseAfterProcess_) break;
             data = PointerEventData{};
             data.pointerId = touch.fingerId;
             data.position = touch.position;
@@ -143,7 +155,7 @@ void EventSystem::Process()
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             Move(data, touch.position);
-            Release(data, touch.phase == TouchPhase::Canceled);
+            Release(data, touch.phase == TouchPhase::Canceled || releaseAfterProcess_);
             pointers_.erase(it);
             break;
         }
@@ -156,6 +168,11 @@ void EventSystem::Process()
         } else {
             ++it;
         }
+    }
+    if (releaseAfterProcess_) {
+        processing_ = false;
+        releaseAfterProcess_ = false;
+        ReleaseAll();
     }
 }
 

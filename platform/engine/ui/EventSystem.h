@@ -62,6 +62,10 @@ private:
 
     std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
+    // A handler may switch the system off while Process walks pointers_: the release then
+    // waits until Process lets go of them.
+    bool processing_ = false;
+    bool releaseAfterProcess_ = false;
 };
 
 } // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include "HalvornTools/ECSGame/DurableProcess.h"
 #include "platform/reflect/Json.h"
 #include "platform/reflect/Registry.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ TEST(AnimationStoryboardTest, ProgressPicksTheNearestIndexHalvesToEven)
 
 TEST(AnimationStoryboardTest, IndexOutsideTheFramesIsAnOutOfRangeError)
 {
+    Tests::LogCapture logs;
     AnimationStoryboard storyboard = Storyboard({{1, 4, 1}});
     EXPECT_THROW(storyboard.GetFrame(1.5f, false), std::out_of_range);
     EXPECT_THROW(storyboard.GetFrame(-0.5f, false), std::out_of_range);
@@ -96,6 +98,12 @@ TEST(AnimationStoryboardTest, IndexOutsideTheFramesIsAnOutOfRangeError)
     AnimationStoryboard empty;
     EXPECT_EQ(empty.framesCount(), 0);
     EXPECT_THROW(empty.GetFrame(0, false), std::out_of_range);
+
+    // Each bad index is first reported as the frame picker reports it.
+    EXPECT_EQ(logs.Count(Engine::LogType::Log), 5);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Log, "hi, AnimInd is bad, ind = 4, spritesCount = 4"), 1);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Log, "hi, AnimInd is bad, ind = -2, spritesCount = 4"), 1);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Log, "hi, AnimInd is bad, ind = 0, spritesCount = 0"), 1);
 }
 
 TEST(AnimationStoryboardTest, ItemsAreReadFromJson)

@@ -106,6 +106,21 @@ TEST_F(HapticTest, WithoutARumbleControllerItIsOffButTheChoiceIsStored)
     EXPECT_NO_THROW(Haptic::Vibrate());
 }
 
+TEST_F(HapticTest, ControllersFreedByAStoppedControllerSubsystemAreForgotten)
+{
+    {
+        VirtualController pad;
+        ASSERT_TRUE(Haptic::available()); // opens the pad
+        // Stopping the subsystem frees every open controller (and the virtual pad with it).
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        EXPECT_FALSE(Haptic::available());
+        HapticSettings::instance().log = true;
+        EXPECT_NO_THROW(Haptic::Vibrate());
+        EXPECT_EQ(VibrateLines("Haptic.Vibrate(Medium) called (enabled=False)"), 1);
+    }
+}
+
 TEST(HapticTables, DurationsAndImpactStyles)
 {
     struct Case {

@@ -161,6 +161,34 @@ TEST_F(ReflectionUtilsTest, NameWithBaseTypesEndsWithASeparator)
     EXPECT_EQ(ReflectionUtils::GetNameWithBaseTypes(nullptr), "");
 }
 
+TEST_F(ReflectionUtilsTest, IsStructTakesEveryValueTypeButPrimitivesEnumsAndDecimal)
+{
+    struct Case {
+        ReflectionUtils::Type type;
+        bool isStruct;
+    };
+    const Case cases[] = {{T_<Sized>(), true},          {T_<ChestController::Chest>(), true},
+                          {&registry.VoidType(), true}, {T_<int>(), false},
+                          {T_<Mood>(), false},          {T_<Reflect::Decimal>(), false},
+                          {T_<std::string>(), false},   {T_<Car>(), false},
+                          {T_<IGreeter>(), false},      {nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReflectionUtils::IsStruct(c.type), c.isStruct) << (c.type ? c.type->fullName : "null");
+    EXPECT_TRUE(ReflectionUtils::IsPrimitiveOrDecimal(T_<Reflect::Decimal>()));
+    EXPECT_FALSE(ReflectionUtils::IsPrimitiveOrDecimal(&registry.VoidType()));
+}
+
+TEST_F(ReflectionUtilsTest, FieldOfATemporaryOwnerCanBeUsedAfterwards)
+{
+    struct Holder {
+        std::vector<int> marks{1, 2, 3};
+    };
+    registry.Class<Holder>("Fixture.Holder").Field("marks", &Holder::marks);
+    Value marks = ReflectionUtils::GetField<Value>(ReflectionUtils::CreateInstance(T_<Holder>()), "marks");
+    ASSERT_NE(marks.As<std::vector<int>*>(), nullptr);
+    EXPECT_EQ(marks.As<std::vector<int>*>()->size(), 3u);
+}
+
 TEST_F(ReflectionUtilsTest, GetPropertyOfIntIsExact)
 {
     Car car;
@@ -177,6 +205,14 @@ TEST_F(ReflectionUtilsTest, GetPropertyOfIntIsExact)
     EXPECT_THROW(ReflectionUtils::SetProperty(ref, "Nope", 1), Reflect::NullReferenceError);
     ReflectionUtils::SetProperty(ref, "Name", std::string("bus"));
     EXPECT_EQ(car.name, "bus");
+    // Literals and views are texts too.
+    ReflectionUtils::SetProperty(ref, "Name", "van");
+    EXPECT_EQ(car.name, "van");
+    ReflectionUtils::SetField(ref, "name", std::string_view("cab"));
+    EXPECT_EQ(car.name, "cab");
+    ReflectionUtils::SetStaticField(T_<Config>(), "title", "new");
+    EXPECT_EQ(Config::title, "new");
+    Config::title = "cfg";
 }
 
 TEST_F(ReflectionUtilsTest, StaticFieldLookupWalksTheBaseChain)
@@ -381,6 +417,9 @@ TEST_F(ReflectionUtilsTest, MemberDescriptionTexts)
               "method public  abstract virtual   Double Add(double amount) ");
     EXPECT_EQ(ReflectionUtils::GetVisibilityString(true, false, true, true), "public protected internal ");
     EXPECT_EQ(ReflectionUtils::Desc(false, "x"), "");
+    // A missing handle is a missing object, not a crash.
+    EXPECT_THROW(ReflectionUtils::GetFieldDescription(nullptr), Reflect::NullReferenceError);
+    EXPECT_THROW(ReflectionUtils::GetMethodDescription(nullptr), Reflect::NullReferenceError);
 }
 
 TEST_F(ReflectionUtilsTest, TypeDescriptionTexts)

@@ -198,6 +198,25 @@ TEST_F(SettingsScriptableTest, ToolkitSettingsDefaults)
     EXPECT_EQ(HalvornTools::UpdateArtResourcesSettings::instance().clipAlphaThreshold, 10);
 }
 
+TEST_F(SettingsScriptableTest, ToolkitSettingsReadEveryStoredField)
+{
+    WriteResource("HLVSettings", R"({"$type": "HalvornTools.HLVSettings", "simulatedInternetDelay": 1.25,
+        "appleAppId": "id123"})");
+    WriteResource("HLVLocalSettings", R"({"$type": "HalvornTools.HLVLocalSettings", "showAllModules": true,
+        "shownParentModuleDefine": "ADS", "updatesShown": false, "wizardQuestionInd": 4,
+        "wizardAnswers": [true, false, true]})");
+    EXPECT_FLOAT_EQ(HalvornTools::HLVSettings::instance().simulatedInternetDelay, 1.25f);
+    EXPECT_EQ(HalvornTools::HLVSettings::instance().appleAppId, "id123");
+    const auto& local = HalvornTools::HLVLocalSettings::instance();
+    EXPECT_TRUE(local.showAllModules);
+    EXPECT_EQ(local.shownParentModuleDefine, "ADS");
+    EXPECT_FALSE(local.updatesShown);
+    EXPECT_TRUE(local.wizardShown);
+    EXPECT_EQ(local.wizardQuestionInd, 4);
+    EXPECT_EQ(local.wizardAnswers, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(logs.entries().size(), 0u);
+}
+
 TEST_F(SettingsScriptableTest, DefinesExistOnlyWithExactLetterCase)
 {
     WriteResource("DefinesSettings", R"({"$type": "HalvornTools.DefinesSettings", "defines": ["HAPTIC", "ADS"]})");

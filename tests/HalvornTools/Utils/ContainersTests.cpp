@@ -79,6 +79,41 @@ TEST(Lens, SymmetricPairsFindTheirPartner)
     EXPECT_EQ(pair.Count(), 0u);
 }
 
+// A failed add leaves no half pair behind: every entry still finds its partner.
+TEST(Lens, SymmetricAddOfADuplicateAddsNothing)
+{
+    Lens<std::string> lens{{"x", "y"}};
+    EXPECT_THROW(lens.Add("x", "z"), std::invalid_argument);
+    EXPECT_THROW(lens.Add("z", "x"), std::invalid_argument);
+    EXPECT_FALSE(lens.Contains("z"));
+    EXPECT_EQ(lens["x"], "y");
+    EXPECT_EQ(lens["y"], "x");
+    EXPECT_EQ(lens.Count(), 2u);
+}
+
+TEST(Lens, ACopyKeepsItsOwnEnumerationState)
+{
+    Lens<int, std::string> lens{{1, "a"}, {2, "b"}};
+    ASSERT_TRUE(lens.MoveNext());
+    Lens<int, std::string> midway = lens;
+    ASSERT_TRUE(midway.MoveNext());
+    EXPECT_EQ(midway.Current(), (std::pair<int, std::string>{2, "b"}));
+    EXPECT_EQ(lens.Current(), (std::pair<int, std::string>{1, "a"}));
+
+    while (lens.MoveNext()) {
+    }
+    Lens<int, std::string> finished = lens;
+    EXPECT_FALSE(finished.MoveNext()); // finished stays finished in the copy
+    EXPECT_THROW(finished.Current(), std::logic_error);
+    finished.Reset();
+    std::vector<int> seen;
+    for (auto pair : finished) seen.push_back(pair.first);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+
+    Lens<int, std::string> fresh{{3, "c"}};
+    EXPECT_THROW(fresh.Current(), std::logic_error); // not started
+}
+
 TEST(Pool, HandsOutLastMadeFirstThenMakesNewAndReusesReturned)
 {
     int made = 0;

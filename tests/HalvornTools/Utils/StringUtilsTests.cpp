@@ -22,6 +22,10 @@ TEST(StringUtils, NullSafeTestsAndCuts)
     EXPECT_TRUE(StringUtils::IsNullOrEmpty(""));
     EXPECT_FALSE(StringUtils::IsNullOrEmpty(std::string("a")));
     EXPECT_FALSE(StringUtils::IsNullOrEmpty(std::optional<std::string>("a")));
+    const char* nullText = nullptr;
+    EXPECT_TRUE(StringUtils::IsNullOrEmpty(nullText));
+    EXPECT_EQ(StringUtils::ToPrintable(nullText), "NullOrEmpty");
+    EXPECT_EQ(StringUtils::ToPrintable("text"), "text");
 
     EXPECT_EQ(StringUtils::ToPrintable(missing), "NullOrEmpty");
     EXPECT_EQ(StringUtils::ToPrintable(""), "NullOrEmpty");
@@ -38,6 +42,9 @@ TEST(StringUtils, NullSafeTestsAndCuts)
     EXPECT_EQ(StringUtils::WithMaxLength("a\xF0\x9F\x98\x80" "b", 2), "a"); // half a pair is dropped
     EXPECT_EQ(StringUtils::WithMaxLength("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
     EXPECT_EQ(StringUtils::WithMaxLength("", -1), "");
+    // A malformed byte counts as one unit, as in LengthSafe, and does not swallow what follows.
+    EXPECT_EQ(StringUtils::LengthSafe("\xE4" "ab"), 3);
+    EXPECT_EQ(StringUtils::WithMaxLength("\xE4" "ab", 2), "\xE4" "a");
     EXPECT_THROW(StringUtils::WithMaxLength("abc", -1), std::invalid_argument);
 
     EXPECT_EQ(StringUtils::If("shown", true), "shown");
@@ -105,8 +112,13 @@ TEST(StringUtils, Lines)
     EXPECT_EQ(StringUtils::GetLineWithCharInd(text, 3), "bc");
     EXPECT_EQ(StringUtils::GetLineWithCharInd(text, 6), "d");
     EXPECT_EQ(StringUtils::GetLineWithCharInd("\xC3\xA9\nzz", 2), "zz"); // UTF-16 positions
+    EXPECT_EQ(StringUtils::GetLineWithCharInd("\xE4\nab", 2), "ab"); // a malformed byte is one unit
+    EXPECT_EQ(StringUtils::GetLineWith("\xE4\nab", "b"), "ab");
     EXPECT_THROW(StringUtils::GetLineWithCharInd(text, 7), std::out_of_range);
     EXPECT_THROW(StringUtils::GetLineWithCharInd(text, -1), std::out_of_range);
+    EXPECT_EQ(StringUtils::GetLineWithCharInd("", 0), ""); // no line feed: start -1, end length - 1
+    EXPECT_THROW(StringUtils::GetLineWithCharInd("", 1), std::out_of_range);
+    EXPECT_EQ(StringUtils::GetLineWith("", ""), "");
 
     const std::string config = "speed = 1\nsize = 2\nspeed = 1\n";
     EXPECT_EQ(StringUtils::ReplaceLineWith(config, "speed", "speed = 5"), "speed = 5\nsize = 2\nspeed = 5\n");

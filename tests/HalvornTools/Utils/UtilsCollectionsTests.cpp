@@ -129,6 +129,15 @@ TEST(UtilsCollections, EditingListsInPlace)
     Utils::AddRepetative(repeated, 8, -1);
     EXPECT_EQ(repeated, (std::vector<int>{7, 7, 7}));
 
+    // The item or the range may be the list's own: appending must not read moved elements.
+    Strings own{"long enough to live on the heap"};
+    own.shrink_to_fit();
+    Utils::AddRepetative(own, own[0], 4);
+    EXPECT_EQ(own, Strings(5, "long enough to live on the heap"));
+    own.shrink_to_fit();
+    Utils::AddingRange(own, own);
+    EXPECT_EQ(own, Strings(10, "long enough to live on the heap"));
+
     Strings unique{"b"};
     Utils::AddRangeIfNotExists(unique, Strings{"a", "a", "b"});
     EXPECT_EQ(unique, (Strings{"b", "a"}));

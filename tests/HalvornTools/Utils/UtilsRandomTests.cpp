@@ -87,6 +87,16 @@ TEST(UtilsRandom, RandomFromProbabilities)
         // Nothing ever makes the remainder negative: the last index.
         EXPECT_EQ(Utils::RandomFromProbabilities(zeros, random), 2);
     }
+    // No weights still makes the one value draw of the algorithm.
+    Twin twin;
+    EXPECT_EQ(Utils::RandomFromProbabilities({}, twin.used), -1);
+    twin.replay.value();
+    EXPECT_TRUE(twin.InStep());
+    const float single[] = {2};
+    EXPECT_EQ(Utils::RandomFromProbabilities(single, twin.used), 0);
+    twin.replay.value();
+    EXPECT_TRUE(twin.InStep());
+
     const float weights[] = {1, 3};
     int ones = 0;
     for (int i = 0; i < 2000; ++i) ones += Utils::RandomFromProbabilities(weights, random);

@@ -84,6 +84,15 @@ TEST_F(BalanceSettingsTest, ImportMatchesBlocksByClassNameAndKeepsUnnamedFields)
     EXPECT_TRUE(alpha->enabled);
 }
 
+TEST_F(BalanceSettingsTest, StrayEmptyLineBetweenBlocksKeepsTheNextBlocksName)
+{
+    ZetaBalance* zeta = Make<ZetaBalance>("Cars");
+    AlphaBalance* alpha = Make<AlphaBalance>("Bonuses");
+    EXPECT_TRUE(ConfigExportImport::Import("AlphaBalance:\n{\"enabled\":false}\n\n\nZetaBalance:\n{\"speed\":2}\n\n"));
+    EXPECT_FALSE(alpha->enabled);
+    EXPECT_EQ(zeta->speed, 2);
+}
+
 TEST_F(BalanceSettingsTest, ImportSkipsBadBlocksWithAnErrorAndAppliesTheRest)
 {
     ZetaBalance* zeta = Make<ZetaBalance>("Cars");

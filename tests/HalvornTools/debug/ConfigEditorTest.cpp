@@ -4,6 +4,7 @@
 #include "HalvornTools/debug/DebugPanelFixture.h"
 #include "HalvornTools/interface/TabView.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/InputField.h"
@@ -100,7 +101,7 @@ protected:
             Engine::GameObject* child = parent->GetChild(i)->gameObject();
             Engine::UI::Text* title = nullptr;
             if (auto* label = child->GetComponent<DebugPanelParamEditorLabel>()) title = label->title.Get();
-            else if (auto* row = child->GetComponent<HalvornTools::DebugTools::IDebugPanelParamEditor>())
+            else if (child->GetComponent<HalvornTools::DebugTools::IDebugPanelParamEditor>())
                 title = child->transform()->Find("Title")->gameObject()->GetComponent<Engine::UI::Text>();
             if (title) rows.push_back(title->text + "|" + std::to_string(static_cast<int>(title->margin.x)));
         }
@@ -130,6 +131,24 @@ TEST_F(ConfigEditorTest, RowsFollowTheMembersWithIndentedGroups)
                                                 "waves(2)|5", "0|35", "count|65", "delay|65", "1|35", "count|65", "delay|65",
                                                 "firstWave|5", "count|35", "delay|35",
                                             }));
+}
+
+TEST_F(ConfigEditorTest, SubTabsFollowObjectNamesEachWithItsOwnRows)
+{
+    CarBalance* arena = Engine::GameObject::Create("Arena")->AddComponent<CarBalance>();
+    ConfigDebugView& page = CreatePage();
+    ASSERT_EQ(page.configEditors.size(), 2u);
+    EXPECT_EQ(page.tabsView->tabs[0]->name(), "Arena");
+    EXPECT_EQ(page.tabsView->tabs[1]->name(), "Cars");
+    EXPECT_EQ(page.tabsView->tabButtons[0]->gameObject()->name(), "ArenaTabButton");
+    EXPECT_EQ(page.configEditors[0]->config.Get(), arena);
+    EXPECT_NE(page.configEditors[0]->parent.Get(), page.configEditors[1]->parent.Get());
+    EXPECT_EQ(Rows(*page.configEditors[0]).size(), 18u);
+    EXPECT_EQ(Rows(*page.configEditors[1]).size(), 18u);
+
+    Row<HalvornTools::DebugTools::DebugPanelIntEditor>(*page.configEditors[0], "lives")->input->onEndEdit.Invoke("8");
+    EXPECT_EQ(arena->lives, 8);
+    EXPECT_EQ(car->lives, 3);
 }
 
 TEST_F(ConfigEditorTest, EditsWriteStraightIntoTheLiveObject)

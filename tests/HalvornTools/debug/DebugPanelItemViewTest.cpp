@@ -3,9 +3,11 @@
 #include "HalvornTools/debug/LanscapeDebugPanelView.h"
 #include "HalvornTools/debug/ToggleBind.h"
 #include "HalvornTools/interface/DebugPages/WindowsDebugView.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectMask.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,24 @@ TEST_F(DebugPanelItemViewTest, LandscapeViewTurnsOnceAndMasksGoOff)
     auto* view = panel->AddComponent<LanscapeDebugPanelView>();
     EXPECT_TRUE(view->rotated);
     EXPECT_NEAR(panel->transform()->localEulerAngles().z, 90, 0.01f);
+}
+
+TEST_F(DebugPanelItemViewTest, LandscapeViewStandsUprightAcrossItsCanvas)
+{
+    EUI::Canvas* canvas = EUI::DefaultControls::CreateCanvas("Canvas", Engine::Vector2(kWidth, kHeight));
+    const Engine::Vector2 size = canvas->rectTransform()->size(); // W x H, landscape
+    ASSERT_GT(size.x, size.y);
+    Engine::GameObject* panel = EUI::DefaultControls::CreateUIObject("panel", canvas->transform());
+    auto* view = panel->AddComponent<LanscapeDebugPanelView>();
+    ASSERT_TRUE(view->rotated);
+
+    // No notch on the desktop: H wide and W tall, centred.
+    EUI::RectTransform* rect = EUI::RectTransform::Of(panel);
+    EXPECT_EQ(rect->pivot(), Engine::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->anchorMin(), Engine::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->anchorMax(), Engine::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->offsetMax(), Engine::Vector2(size.y / 2, size.x / 2));
+    EXPECT_EQ(rect->offsetMin(), Engine::Vector2(-size.y / 2, -size.x / 2));
 }
 
 } // namespace

@@ -155,6 +155,18 @@ TEST_F(DebugPanelPasswordTest, RightDigitsKeepThePanelOpenWrongOnesHideItAtTheLa
     for (const auto& entry : logs.entries()) EXPECT_EQ(entry.message.find("4826"), std::string::npos) << entry.message;
 }
 
+TEST_F(DebugPanelPasswordTest, PanelThatStartsShownPausesAndAsksForThePassword)
+{
+    settings().startsShown = true;
+    DebugPanel& panel = CreatePanel();
+    EXPECT_TRUE(panel.shown());
+    EXPECT_TRUE(panel.passwordView->gameObject()->activeSelf());
+    EXPECT_TRUE(GameTime::paused());
+    Type("0000");
+    EXPECT_FALSE(panel.shown());
+    EXPECT_FALSE(GameTime::paused());
+}
+
 TEST_F(DebugPanelPasswordTest, PromptTakesThePressesMeantForTheContent)
 {
     DebugPanel& panel = CreatePanel();

@@ -4,6 +4,9 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/sdl/PngWriter.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIFixture.h"
 
@@ -177,4 +180,26 @@ TEST_F(DialogsTest, AShownMessageWindowIsDrawnHeadless)
         }
     EXPECT_GT(ink, 500);
     EXPECT_GT(blue, 5000);
+}
+
+TEST_F(DialogsTest, TheBuiltInMessageWindowTakesTheFontsAndPicturesThatAreSet)
+{
+    struct Forget {
+        ~Forget() { HUI::MessageWindowSettings::ResetInstance(); }
+    } forget;
+    HUI::MessageWindowSettings& settings = HUI::MessageWindowSettings::instance();
+    settings.messageFont = std::make_shared<UI::Font>(UI::Font::kDefaultPath);
+    settings.windowPic = UI::BuiltInSprites::Circle();
+    // headerFont, okFont and buttonPic stay none: those targets keep their own.
+    HUI::MessageWindow::Show("Sent");
+    HUI::MessageWindow* window = HUI::Windows::Get<HUI::MessageWindow>(nullptr, false);
+    ASSERT_NE(window, nullptr);
+    auto* c = window->GetComponent<HUI::MessageWindowCustomization>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->header && c->message && c->okText && c->window && c->button);
+    EXPECT_EQ(c->message.Get(), window->message.Get());
+    EXPECT_EQ(c->message->font, settings.messageFont);
+    EXPECT_EQ(c->window->sprite, settings.windowPic);
+    EXPECT_NE(c->header->font, settings.messageFont);
+    EXPECT_NE(c->button->sprite, settings.windowPic);
 }

@@ -73,6 +73,7 @@ TEST_F(SafeAreaTest, SafeRectInsetsTheNotchSideForEachOrientation)
         {ScreenOrientation::Portrait, {0, 0}, {0, -22}}, // back from the left edge to the top one
         {ScreenOrientation::LandscapeRight, {0, 0}, {-22, 0}},
         {ScreenOrientation::PortraitUpsideDown, {0, 22}, {0, 0}}, // the bottom edge, inwards
+        {ScreenOrientation::AutoRotation, {0, 22}, {0, 0}},       // any other value: left as it was
     };
     for (const Case& c : cases) {
         Screen::SetOrientation(c.orientation);

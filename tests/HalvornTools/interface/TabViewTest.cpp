@@ -3,6 +3,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,45 @@ TEST_F(TabViewTest, ButtonsSpreadEvenlyOverTheLines)
         for (const auto& line : view->tabButtonLines) counts.push_back(line->transform()->childCount());
         EXPECT_EQ(counts, c.perLine) << c.buttons << " buttons on " << c.lines << " lines";
     }
+}
+
+TEST_F(TabViewTest, MovedButtonsLieFlatInTheirLineAndKeepTheirPlace)
+{
+    Engine::Transform* source = buttonTemplate->transform();
+    source->SetLocalPosition(Engine::Vector3(30, 40, 7));
+    source->SetLocalScale(Engine::Vector3(2, 2, 2));
+    source->SetLocalEulerAngles(Engine::Vector3(0, 0, 45));
+    AddPage("Tab");
+    Engine::Transform* moved = view->tabButtons[0]->transform();
+    EXPECT_EQ(moved->localPosition().x, 30);
+    EXPECT_EQ(moved->localPosition().y, 40);
+    EXPECT_EQ(moved->localPosition().z, 0);
+    EXPECT_EQ(moved->localScale(), Engine::Vector3(1, 1, 1));
+    EXPECT_EQ(moved->localRotation(), Engine::Quaternion::identity);
+}
+
+TEST_F(TabViewTest, ButtonsGivenBeforeCreationShowTheirPagesFromTheStartTab)
+{
+    Engine::GameObject* object = EUI::DefaultControls::CreateUIObject("Given", nullptr);
+    object->SetActive(false);
+    auto* given = object->AddComponent<TabView>();
+    std::vector<Engine::GameObject*> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(Engine::GameObject::Create("page" + std::to_string(i)));
+        given->tabs.emplace_back(pages.back());
+        given->tabButtons.emplace_back(EUI::DefaultControls::CreateButton("b", object->transform(), ""));
+    }
+    given->startTabInd = 1;
+    object->SetActive(true);
+    EXPECT_EQ(given->tabInd, 1);
+    EXPECT_TRUE(pages[1]->activeSelf());
+    EXPECT_FALSE(pages[0]->activeSelf());
+    EXPECT_FALSE(given->tabButtons[1]->interactable());
+
+    given->tabButtons[2]->onClick.Invoke();
+    EXPECT_EQ(given->tabInd, 2);
+    EXPECT_TRUE(pages[2]->activeSelf());
+    EXPECT_FALSE(pages[1]->activeSelf());
 }
 
 } // namespace

@@ -174,6 +174,23 @@ TEST(Registry, ObjectsAreTypedByTheirDynamicClassAndReachedThroughAnyBase)
     EXPECT_EQ(Both::made, 5);
 }
 
+TEST(Registry, MembersReachedThroughAnOwnedObjectKeepItAlive)
+{
+    Reflect::Registry r;
+    RegisterSample(r);
+    const auto& type = r.Get<Both>();
+    Value marks;
+    {
+        Value owner = type.CreateInstance();
+        owner.As<Both*>()->marks.push_back(7);
+        marks = type.FindDeclaredField("marks")->GetValue(owner);
+    }
+    // The object the list lives in is gone from every box but this one.
+    auto* list = marks.As<std::vector<int>*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(*list, (std::vector<int>{1, 2, 7}));
+}
+
 TEST(Registry, MembersMayNameTypesRegisteredLater)
 {
     Reflect::Registry r;

@@ -136,6 +136,22 @@ TEST_F(DiagnosticsTest, FrameRateToggleHidesTheCounterButCountingGoesOn)
     EXPECT_TRUE(shown->activeSelf());
 }
 
+TEST_F(DiagnosticsTest, ACopyGoneBeforeItsStartLeavesTheOriginalsToggleBound)
+{
+    auto* toggle = Engine::GameObject::Create("toggle")->AddComponent<Engine::UI::Toggle>();
+    toggle->SetIsOn(true);
+    auto* object = Engine::GameObject::Create("fps");
+    auto* shown = Engine::GameObject::Create("shown", object->transform());
+    auto* counter = object->AddComponent<ShowFPS>();
+    counter->fpsToggle = toggle;
+    counter->showFPSParent = shown;
+    Step(1.0f / 30, 1);
+
+    Engine::Object::DestroyImmediate(Engine::Object::Instantiate(object));
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(shown->activeSelf());
+}
+
 TEST_F(DiagnosticsTest, NamedStopwatchesSumSectionsByName)
 {
     StopWatchByName::Clear();

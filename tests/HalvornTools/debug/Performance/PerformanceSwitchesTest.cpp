@@ -176,9 +176,12 @@ TEST_F(PerformanceSwitchesTest, ScriptsSwitchLeavesThePanelAndToolsAndRestoresOn
     EXPECT_TRUE(disable->gameObject()->activeSelf());
 
     view->DisableAllScripts();
+    view->DisableAllScripts(); // gathers again, those it switched off before included
+    EXPECT_FALSE(view->scriptsEnabled());
     Engine::Object::DestroyImmediate(game->gameObject()); // gone while off: passed over
     view->EnableAllScripts();
     EXPECT_TRUE(hiddenScript->enabled());
+    EXPECT_FALSE(alreadyOff->enabled());
 }
 
 } // namespace

@@ -126,6 +126,17 @@ TEST_F(SceneBrowserTest, SwitchedOffRootStaysListedAcrossShowings)
     EXPECT_TRUE(world->activeSelf());
 }
 
+TEST_F(SceneBrowserTest, ACopyOfAShownBrowserProtectsItsOwnSide)
+{
+    auto* copy = Engine::Object::Instantiate(panel);
+    auto* copiedBrowser = copy->GetComponentInChildren<SceneDisablingView>();
+    ASSERT_NE(copiedBrowser, nullptr);
+    EXPECT_TRUE(copiedBrowser->IsProtected(copy->transform()));
+    EXPECT_TRUE(copiedBrowser->IsProtected(copiedBrowser->transform()));
+    EXPECT_FALSE(browser->IsProtected(copy->transform()));
+    Engine::Object::DestroyImmediate(copy);
+}
+
 TEST_F(SceneBrowserTest, WalksIntoChildrenAndBack)
 {
     Row("World")->OnToChildrenPressed();
@@ -196,6 +207,21 @@ TEST_F(DisablingTogglesTest, OneRowSwitchesAndCountsEveryObjectOfItsName)
     row->Show("nothing of that name");
     row->SetEnabled(true);
     EXPECT_EQ(row->CountText(), "0 total 0 enabled 0 disabled");
+}
+
+TEST_F(DisablingTogglesTest, ACloneOfAMarkedObjectRegistersItself)
+{
+    auto* original = Marked("cloned crate", "crate group");
+    auto* copy = Engine::Object::Instantiate(original->gameObject());
+    auto* row = GameObject::Create("row")->AddComponent<DebugDisablerToggleView>();
+    row->Show("crate group");
+    EXPECT_EQ(row->CountText(), "2 total 2 enabled 0 disabled");
+    row->SetEnabled(false);
+    EXPECT_FALSE(copy->activeSelf());
+
+    Engine::Object::DestroyImmediate(copy);
+    EXPECT_EQ(row->CountText(), "1 total 0 enabled 1 disabled");
+    Engine::Object::DestroyImmediate(original->gameObject());
 }
 
 TEST_F(DisablingTogglesTest, ListShowsARowPerNameInRegistrationOrder)

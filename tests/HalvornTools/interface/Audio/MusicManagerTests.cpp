@@ -1,5 +1,6 @@
 #include "HalvornTools/interface/Audio/MusicManager.h"
 
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/math/Random.h"
 
 #include "AudioFixture.h"
@@ -150,6 +151,21 @@ TEST_F(MusicManagerTest, PlayingEndsWithTheTrackWithItsSourceOrAtItsEndTime)
         Step(kFrame, 2);
         EXPECT_TRUE(playing.IsCompletedSuccessfully());
     }
+}
+
+TEST_F(MusicManagerTest, ATrackFollowingItselfLeavesOneTaskToFadeIt)
+{
+    // One track: each time it ends it starts again in the same frame, before its task has
+    // seen the end; that task must still give way to the new one.
+    MusicManager* music = MakeMusic({Clip("only", 1.0f)});
+    Step(kFrame);
+    const std::size_t waiting = Engine::Scheduler::Current().waitingCount();
+    Step(kFrame, 4 * 10);
+    EXPECT_EQ(Engine::Scheduler::Current().waitingCount(), waiting);
+    // The task left is the one of the track playing: it still fades.
+    ASSERT_TRUE(music->source->isPlaying());
+    const float t = music->source->time();
+    EXPECT_FLOAT_EQ(music->source->volume(), std::min(t, 1.0f - t) / 2.0f);
 }
 
 TEST_F(MusicManagerTest, AnEmptyPlaylistPlaysNothingWithOneWarning)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -63,6 +65,9 @@ TEST_F(SpritesTest, AnimIndPicksAndMirrorsTheFrame)
 
     EXPECT_EQ(Sprites::AnimInd(5, 4, false), 5);
     EXPECT_EQ(logs.CountContaining(LogType::Log, "hi, AnimInd is bad, ind = 5, spritesCount = 4"), 1);
+
+    // A huge progress is clamped to the int range; mirroring it must not overflow.
+    EXPECT_EQ(Sprites::AnimInd(-1e30f, 4, true), INT_MAX);
 }
 
 TEST_F(SpritesTest, AnAnimatedIconAppearsThenHoldsAndPlaysItsLoop)

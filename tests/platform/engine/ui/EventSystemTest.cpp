@@ -135,6 +135,8 @@ TEST_F(EventSystemTest, SwitchingTheEventSystemOffReleasesAndBlocksPresses)
     MouseMove({130, 100}); // dragging
     events->SetEnabled(false);
     EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_EQ(DefaultControls::EnsureEventSystem(), events); // switched off, still the scene's: no second one
+    EXPECT_EQ(Object::FindObjectsOfType<EventSystem>().size(), 1u);
     MouseUp({130, 100});
     Click({400, 300});
     EXPECT_EQ(clicks, 0);
@@ -168,4 +170,31 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractableAndGetsThePressedTint)
     button->SetInteractable(true);
     Click({400, 300});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AHandlerThatSwitchesTheEventSystemOffEndsTheFrameSafely)
+{
+    Button* button = DefaultControls::CreateButton("button", root(), "Go");
+    UI::Image* pad = Box("pad", root(), {100, 100}, {100, 100});
+    Record(pad);
+    int clicks = 0;
+    button->onClick.Add([&] {
+        ++clicks;
+        events->SetEnabled(false);
+    });
+
+    // A finger holds the pad while the mouse clicks the button in the same frames.
+    Frame({Finger(SDL_FINGERDOWN, 1, {100, 100}), Mouse(SDL_MOUSEMOTION, {400, 300}),
+           Mouse(SDL_MOUSEBUTTONDOWN, {400, 300})});
+    Frame({Finger(SDL_FINGERMOTION, 1, {100, 100}), Mouse(SDL_MOUSEBUTTONUP, {400, 300})});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(events->enabled());
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    // The finger's press was let go, without a click.
+    EXPECT_EQ(log, (std::vector<std::string>{"pad down 0 100", "pad up 0 100"}));
+
+    events->SetEnabled(true);
+    Frame({Finger(SDL_FINGERUP, 1, {100, 100})});
+    Click({400, 300});
+    EXPECT_EQ(clicks, 2);
 }
