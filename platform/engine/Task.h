@@ -75,6 +75,104 @@ struct FinalAwaiter {
 
 void LogUnobservedError(std::exception_ptr error);
 
+// Marks a finished task's exception as seen and rethrows it; nothing for a success.
+inline void RethrowIfFaulted(PromiseBase& promise)
+{
+    if (!promise.error) return;
+    promise.errorObserved = true;
+    std::rethrow_exception(promise.error);
+}
+
+template <typename T>
+struct ValuePromise : PromiseBase {
+    std::optional<T> value;
+    Task<T> get_return_object();
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    template <typename U>
+    void return_value(U&& result)
+    {
+        value.emplace(std::forward<U>(result));
+    }
+};
+
+struct VoidPromise : PromiseBase {
+    Task<void> get_return_object();
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+};
+
+// What Task<T> and Task<void> share: owning the coroutine, its state, and awaiting it.
+template <typename Promise>
+class TaskBase {
+public:
+    TaskBase(const TaskBase&) = delete;
+    TaskBase& operator=(const TaskBase&) = delete;
+
+    bool IsValid() const { return static_cast<bool>(handle_); }
+    bool IsCompleted() const { return handle_ && handle_.done(); }
+    bool IsFaulted() const { return IsCompleted() && handle_.promise().error; }
+    bool IsCompletedSuccessfully() const { return IsCompleted() && !handle_.promise().error; }
+
+    // Hands the coroutine over to a new owner (the scheduler); the Task is empty afterwards.
+    std::coroutine_handle<Promise> Detach() noexcept { return std::exchange(handle_, {}); }
+
+protected:
+    TaskBase() = default;
+    explicit TaskBase(std::coroutine_handle<Promise> handle) : handle_(handle) {}
+    TaskBase(TaskBase&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TaskBase& operator=(TaskBase&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~TaskBase() { Release(); }
+
+    // The promise of a finished task; rethrows its exception. Throws std::logic_error while it runs.
+    Promise& FinishedPromise() const
+    {
+        if (!handle_) throw std::logic_error("The task is empty");
+        if (!handle_.done()) throw std::logic_error("The task has not finished");
+        RethrowIfFaulted(handle_.promise());
+        return handle_.promise();
+    }
+
+    // The waiting coroutine is resumed when the task finishes.
+    struct AwaiterBase {
+        std::coroutine_handle<Promise> handle;
+        bool await_ready() const noexcept { return !handle || handle.done(); }
+        template <typename Waiting>
+        void await_suspend(std::coroutine_handle<Waiting> waiting) noexcept
+        {
+            handle.promise().continuation = waiting;
+            handle.promise().awaiter = PromiseOf(waiting);
+        }
+        // Unlinks the waiter and rethrows the task's exception.
+        Promise& Resumed() const
+        {
+            auto& promise = handle.promise();
+            promise.continuation = {};
+            promise.awaiter = nullptr;
+            RethrowIfFaulted(promise);
+            return promise;
+        }
+    };
+
+    std::coroutine_handle<Promise> handle_;
+
+private:
+    void Release()
+    {
+        auto handle = std::exchange(handle_, {});
+        if (!handle) return;
+        if (handle.done() && handle.promise().error && !handle.promise().errorObserved)
+            LogUnobservedError(handle.promise().error);
+        handle.destroy();
+    }
+};
+
 } // namespace Detail
 
 // A coroutine that runs on the main thread, started at once when called (it runs up to its
@@ -87,187 +185,79 @@ void LogUnobservedError(std::exception_ptr error);
 //
 // Coroutine lambdas must not capture: the lambda object usually dies before the coroutine.
 template <typename T = void>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task : public Detail::TaskBase<Detail::ValuePromise<T>> {
+    using Base = Detail::TaskBase<Detail::ValuePromise<T>>;
+
 public:
-    struct promise_type : PromiseBase {
-        std::optional<T> value;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        Detail::FinalAwaiter final_suspend() noexcept { return {}; }
-        template <typename U>
-        void return_value(U&& result)
-        {
-            value.emplace(std::forward<U>(result));
-        }
-    };
+    using promise_type = Detail::ValuePromise<T>;
 
     Task() = default;
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task& operator=(Task&& other) noexcept
-    {
-        if (this != &other) {
-            Release();
-            handle_ = std::exchange(other.handle_, {});
-        }
-        return *this;
-    }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Release(); }
-
-    bool IsValid() const { return static_cast<bool>(handle_); }
-    bool IsCompleted() const { return handle_ && handle_.done(); }
-    bool IsFaulted() const { return IsCompleted() && handle_.promise().error; }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !handle_.promise().error; }
+    Task(Task&&) noexcept = default;
+    Task& operator=(Task&&) noexcept = default;
 
     // The result of a finished task; rethrows its exception. Throws std::logic_error while it runs.
-    T& Result()
-    {
-        CheckDone();
-        auto& promise = handle_.promise();
-        if (promise.error) {
-            promise.errorObserved = true;
-            std::rethrow_exception(promise.error);
-        }
-        return *promise.value;
-    }
+    T& Result() { return *this->FinishedPromise().value; }
 
-    auto operator co_await() & noexcept { return Awaiter<false>{handle_}; }
-    auto operator co_await() && noexcept { return Awaiter<true>{handle_}; }
-
-    // Hands the coroutine over to a new owner (the scheduler); the Task is empty afterwards.
-    std::coroutine_handle<promise_type> Detach() noexcept { return std::exchange(handle_, {}); }
+    auto operator co_await() & noexcept { return Awaiter<false>{{this->handle_}}; }
+    auto operator co_await() && noexcept { return Awaiter<true>{{this->handle_}}; }
 
 private:
-    explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-
-    void Release()
-    {
-        auto handle = std::exchange(handle_, {});
-        if (!handle) return;
-        if (handle.done() && handle.promise().error && !handle.promise().errorObserved)
-            Detail::LogUnobservedError(handle.promise().error);
-        handle.destroy();
-    }
-
-    void CheckDone() const
-    {
-        if (!handle_) throw std::logic_error("The task is empty");
-        if (!handle_.done()) throw std::logic_error("The task has not finished");
-    }
+    friend promise_type;
+    explicit Task(std::coroutine_handle<promise_type> handle) : Base(handle) {}
 
     template <bool Move>
-    struct Awaiter {
-        std::coroutine_handle<promise_type> handle;
-        bool await_ready() const noexcept { return !handle || handle.done(); }
-        template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> waiting) noexcept
-        {
-            handle.promise().continuation = waiting;
-            handle.promise().awaiter = PromiseOf(waiting);
-        }
+    struct Awaiter : Base::AwaiterBase {
         decltype(auto) await_resume()
         {
-            if (!handle) throw std::logic_error("Awaited an empty task");
-            auto& promise = handle.promise();
-            promise.continuation = {};
-            promise.awaiter = nullptr;
-            if (promise.error) {
-                promise.errorObserved = true;
-                std::rethrow_exception(promise.error);
-            }
+            if (!this->handle) throw std::logic_error("Awaited an empty task");
+            auto& promise = this->Resumed();
             if constexpr (Move)
                 return T(std::move(*promise.value));
             else
                 return static_cast<T&>(*promise.value);
         }
     };
-
-    std::coroutine_handle<promise_type> handle_;
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public Detail::TaskBase<Detail::VoidPromise> {
 public:
-    struct promise_type : PromiseBase {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        Detail::FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() noexcept {}
-    };
+    using promise_type = Detail::VoidPromise;
 
     Task() = default;
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task& operator=(Task&& other) noexcept
-    {
-        if (this != &other) {
-            Release();
-            handle_ = std::exchange(other.handle_, {});
-        }
-        return *this;
-    }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Release(); }
-
-    bool IsValid() const { return static_cast<bool>(handle_); }
-    bool IsCompleted() const { return handle_ && handle_.done(); }
-    bool IsFaulted() const { return IsCompleted() && handle_.promise().error; }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !handle_.promise().error; }
+    Task(Task&&) noexcept = default;
+    Task& operator=(Task&&) noexcept = default;
 
     // Rethrows the exception of a finished task; throws std::logic_error while it runs.
-    void Result()
-    {
-        if (!handle_) throw std::logic_error("The task is empty");
-        if (!handle_.done()) throw std::logic_error("The task has not finished");
-        auto& promise = handle_.promise();
-        if (promise.error) {
-            promise.errorObserved = true;
-            std::rethrow_exception(promise.error);
-        }
-    }
+    void Result() { FinishedPromise(); }
 
-    auto operator co_await() const noexcept { return Awaiter{handle_}; }
-
-    std::coroutine_handle<promise_type> Detach() noexcept { return std::exchange(handle_, {}); }
+    auto operator co_await() const noexcept { return Awaiter{{handle_}}; }
 
     // A task that has already finished.
     static Task CompletedTask();
 
 private:
-    explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    friend promise_type;
+    explicit Task(std::coroutine_handle<promise_type> handle) : TaskBase(handle) {}
 
-    void Release()
-    {
-        auto handle = std::exchange(handle_, {});
-        if (!handle) return;
-        if (handle.done() && handle.promise().error && !handle.promise().errorObserved)
-            Detail::LogUnobservedError(handle.promise().error);
-        handle.destroy();
-    }
-
-    struct Awaiter {
-        std::coroutine_handle<promise_type> handle;
-        bool await_ready() const noexcept { return !handle || handle.done(); }
-        template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> waiting) noexcept
-        {
-            handle.promise().continuation = waiting;
-            handle.promise().awaiter = PromiseOf(waiting);
-        }
+    struct Awaiter : AwaiterBase {
         void await_resume()
         {
-            if (!handle) return;
-            auto& promise = handle.promise();
-            promise.continuation = {};
-            promise.awaiter = nullptr;
-            if (promise.error) {
-                promise.errorObserved = true;
-                std::rethrow_exception(promise.error);
-            }
+            if (handle) Resumed();
         }
     };
-
-    std::coroutine_handle<promise_type> handle_;
 };
+
+template <typename T>
+Task<T> Detail::ValuePromise<T>::get_return_object()
+{
+    return Task<T>(std::coroutine_handle<ValuePromise>::from_promise(*this));
+}
+
+inline Task<void> Detail::VoidPromise::get_return_object()
+{
+    return Task<void>(std::coroutine_handle<VoidPromise>::from_promise(*this));
+}
 
 inline Task<void> Task<void>::CompletedTask() { co_return; }
 
