@@ -82,10 +82,9 @@ bool TryParseInt(const std::string& text, int& value)
     return true;
 }
 
-bool IntField(const std::string& title, int& value, bool& changed, float width)
+// The title, then a text input of the given width editing `typed`, kept apart by the title.
+static void LabeledInput(const std::string& title, std::string& typed, float width)
 {
-    const std::string shown = std::to_string(value);
-    std::string typed = shown;
     ImGui::PushID(title.c_str());
     ImGui::BeginGroup();
     ImGui::TextUnformatted(title.c_str());
@@ -94,6 +93,13 @@ bool IntField(const std::string& title, int& value, bool& changed, float width)
     ImGui::InputText("##value", &typed);
     ImGui::EndGroup();
     ImGui::PopID();
+}
+
+bool IntField(const std::string& title, int& value, bool& changed, float width)
+{
+    const std::string shown = std::to_string(value);
+    std::string typed = shown;
+    LabeledInput(title, typed, width);
     int parsed = 0;
     if (typed == shown || !TryParseInt(typed, parsed)) return false;
     value = parsed;
@@ -104,14 +110,7 @@ bool IntField(const std::string& title, int& value, bool& changed, float width)
 bool TextField(const std::string& title, std::string& value, bool& changed, float width)
 {
     std::string typed = value;
-    ImGui::PushID(title.c_str());
-    ImGui::BeginGroup();
-    ImGui::TextUnformatted(title.c_str());
-    ImGui::SameLine();
-    NextWidth(width);
-    ImGui::InputText("##value", &typed);
-    ImGui::EndGroup();
-    ImGui::PopID();
+    LabeledInput(title, typed, width);
     if (typed == value) return false;
     value = std::move(typed);
     changed = true;

@@ -14,14 +14,19 @@ void EndOfFrame::SuspendAt(std::coroutine_handle<> handle, PromiseBase* promise)
     Suspend(Scheduler::WaitKind::EndOfFrame, 0, handle, promise);
 }
 
+void SecondsWait::SuspendUntil(Scheduler::WaitKind kind, double now, std::coroutine_handle<> handle, PromiseBase* promise)
+{
+    Suspend(kind, now + seconds, handle, promise);
+}
+
 void WaitForSeconds::SuspendFor(std::coroutine_handle<> handle, PromiseBase* promise)
 {
-    Suspend(Scheduler::WaitKind::ScaledTime, Time::timeAsDouble() + seconds, handle, promise);
+    SuspendUntil(Scheduler::WaitKind::ScaledTime, Time::timeAsDouble(), handle, promise);
 }
 
 void WaitForSecondsRealtime::SuspendFor(std::coroutine_handle<> handle, PromiseBase* promise)
 {
-    Suspend(Scheduler::WaitKind::RealTime, Time::realtimeSinceStartupAsDouble() + seconds, handle, promise);
+    SuspendUntil(Scheduler::WaitKind::RealTime, Time::realtimeSinceStartupAsDouble(), handle, promise);
 }
 
 } // namespace Engine

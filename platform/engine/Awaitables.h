@@ -61,31 +61,36 @@ private:
     void SuspendAt(std::coroutine_handle<> handle, PromiseBase* promise);
 };
 
-struct WaitForSeconds : Scheduler::Wait {
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
+// Shared by the two seconds waits: they differ only in the clock they count on.
+struct SecondsWait : Scheduler::Wait {
+    explicit SecondsWait(float seconds) : seconds(seconds) {}
     bool await_ready() const noexcept { return !(seconds > 0); }
+    void await_resume() const noexcept {}
+    float seconds;
+
+protected:
+    void SuspendUntil(Scheduler::WaitKind kind, double now, std::coroutine_handle<> handle, PromiseBase* promise);
+};
+
+struct WaitForSeconds : SecondsWait {
+    using SecondsWait::SecondsWait;
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> handle)
     {
         SuspendFor(handle, PromiseOf(handle));
     }
-    void await_resume() const noexcept {}
-    float seconds;
 
 private:
     void SuspendFor(std::coroutine_handle<> handle, PromiseBase* promise);
 };
 
-struct WaitForSecondsRealtime : Scheduler::Wait {
-    explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-    bool await_ready() const noexcept { return !(seconds > 0); }
+struct WaitForSecondsRealtime : SecondsWait {
+    using SecondsWait::SecondsWait;
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> handle)
     {
         SuspendFor(handle, PromiseOf(handle));
     }
-    void await_resume() const noexcept {}
-    float seconds;
 
 private:
     void SuspendFor(std::coroutine_handle<> handle, PromiseBase* promise);
