@@ -103,6 +103,15 @@ public:
     }
     // Nothing happens for a token that is not (or no longer) subscribed.
     void Unsubscribe(SignalSubscription subscription);
+    // The owned form: the handler is removed when the returned subscription ends, also after
+    // the bus itself is gone.
+    template <class T> [[nodiscard]] Engine::Subscription Listen(std::function<void(const T&)> handler)
+    {
+        if (!handler) throw DiError("an empty handler cannot subscribe to " + Name<T>());
+        return Subscribable<T>().event.Subscribe(
+            [handler = std::move(handler)](const void* p) { handler(*static_cast<const T*>(p)); });
+    }
+
 
     // Subscribers of the class itself (not of its interfaces).
     template <class T> std::size_t SubscriberCount() const

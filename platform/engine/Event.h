@@ -2,10 +2,13 @@
 
 #include "platform/engine/EventToken.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Subscription.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,54 +29,54 @@ public:
     Event() = default;
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
-    Event(Event&& other) noexcept : slots_(std::move(other.slots_)), nextId_(other.nextId_) {}
-    Event& operator=(Event&& other) noexcept
-    {
-        slots_ = std::move(other.slots_);
-        nextId_ = other.nextId_;
-        return *this;
-    }
+    Event(Event&& other) noexcept = default;
+    Event& operator=(Event&& other) noexcept = default;
 
     EventToken Add(Handler handler)
     {
         if (!handler) return {};
-        EventToken token{nextId_++};
-        slots_.push_back({token.id, std::move(handler), false});
+        State& state = Shared();
+        EventToken token{state.nextId++};
+        state.slots.push_back({token.id, std::move(handler), false});
         return token;
     }
 
-    // False when the token names no current handler.
-    bool Remove(EventToken token)
+    // The owned form of Add: the handler is removed when the subscription ends. A
+    // subscription that outlives the event ends as a no-op.
+    [[nodiscard]] Subscription Subscribe(Handler handler)
     {
-        for (auto& slot : slots_) {
-            if (slot.id == token.id && !slot.removed) {
-                slot.removed = true;
-                ++removedCount_;
-                Compact();
-                return true;
-            }
-        }
-        return false;
+        const EventToken token = Add(std::move(handler));
+        if (!token) return {};
+        return Subscription([weak = std::weak_ptr<State>(state_), token] {
+            if (auto state = weak.lock()) state->Remove(token);
+        });
     }
+
+    // False when the token names no current handler.
+    bool Remove(EventToken token) { return state_ && state_->Remove(token); }
 
     void Clear()
     {
-        for (auto& slot : slots_) slot.removed = true;
-        removedCount_ = slots_.size();
-        Compact();
+        if (!state_) return;
+        for (auto& slot : state_->slots) slot.removed = true;
+        state_->removedCount = state_->slots.size();
+        state_->Compact();
     }
 
-    std::size_t Count() const { return slots_.size() - removedCount_; }
+    std::size_t Count() const { return state_ ? state_->slots.size() - state_->removedCount : 0; }
     bool HasHandlers() const { return Count() != 0; }
 
     void Invoke(Args... args)
     {
-        ++invokeDepth_;
-        const std::size_t count = slots_.size();
+        if (!state_) return;
+        // Held so that a handler may destroy the event's owner while the walk goes on.
+        std::shared_ptr<State> state = state_;
+        ++state->invokeDepth;
+        const std::size_t count = state->slots.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (slots_[i].removed) continue;
+            if (state->slots[i].removed) continue;
             // A copy keeps the handler alive even if it clears or re-adds handlers while it runs.
-            Handler handler = slots_[i].handler;
+            Handler handler = state->slots[i].handler;
             try {
                 handler(args...);
             } catch (const std::exception& e) {
@@ -82,8 +85,8 @@ public:
                 Debug::LogError("An event handler threw a non-standard exception");
             }
         }
-        --invokeDepth_;
-        Compact();
+        --state->invokeDepth;
+        state->Compact();
     }
 
 private:
@@ -93,18 +96,41 @@ private:
         bool removed;
     };
 
-    // Removed slots are dropped only outside an invoke, so indexes stay valid while it runs.
-    void Compact()
+    struct State {
+        std::vector<Slot> slots;
+        std::uint64_t nextId = 1;
+        std::size_t removedCount = 0;
+        int invokeDepth = 0;
+
+        bool Remove(EventToken token)
+        {
+            for (auto& slot : slots) {
+                if (slot.id == token.id && !slot.removed) {
+                    slot.removed = true;
+                    ++removedCount;
+                    Compact();
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        // Removed slots are dropped only outside an invoke, so indexes stay valid while it runs.
+        void Compact()
+        {
+            if (invokeDepth != 0 || removedCount == 0) return;
+            std::erase_if(slots, [](const Slot& slot) { return slot.removed; });
+            removedCount = 0;
+        }
+    };
+
+    State& Shared()
     {
-        if (invokeDepth_ != 0 || removedCount_ == 0) return;
-        std::erase_if(slots_, [](const Slot& slot) { return slot.removed; });
-        removedCount_ = 0;
+        if (!state_) state_ = std::make_shared<State>();
+        return *state_;
     }
 
-    std::vector<Slot> slots_;
-    std::uint64_t nextId_ = 1;
-    std::size_t removedCount_ = 0;
-    int invokeDepth_ = 0;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace Engine

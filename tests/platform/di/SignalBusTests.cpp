@@ -94,6 +94,25 @@ TEST_F(SignalBusTest, HandlerSubscriptionsEndByToken)
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(SignalBusTest, AnOwnedListenerEndsWithItsSubscriptionAlsoAfterTheBus)
+{
+    int calls = 0;
+    Engine::Subscription owned = bus.Listen<PlayerCollectFoodSignal>([&](const PlayerCollectFoodSignal& s) { calls += s.Amount; });
+    Engine::Subscription onInterface = bus.Listen<IGameSignal>([&](const IGameSignal&) { calls += 100; });
+    bus.Fire(PlayerCollectFoodSignal{3});
+    owned.Reset();
+    bus.Fire(PlayerCollectFoodSignal{3});
+    EXPECT_EQ(calls, 203);
+    EXPECT_EQ(bus.SubscriberCount<PlayerCollectFoodSignal>(), 0u);
+    {
+        SignalBus shortLived;
+        shortLived.DeclareSignal<PlayerDieSignal, IGameSignal>();
+        owned = shortLived.Listen<PlayerDieSignal>([&](const PlayerDieSignal&) { ++calls; });
+    }
+    owned.Reset(); // the bus is gone: a no-op
+    EXPECT_THROW(bus.Listen<Undeclared>([](const Undeclared&) {}), DiError);
+}
+
 TEST_F(SignalBusTest, FiringWithoutSubscribersIsFineMisuseIsAnError)
 {
     EXPECT_NO_THROW(bus.Fire<PlayerDieSignal>());

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Engine;
@@ -67,6 +68,60 @@ TEST(EventTest, ACopyStartsWithoutHandlers)
     Event<> moved = std::move(original);
     moved.Invoke();
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SubscriptionTest, AnOwnedSubscriptionEndsWithItsOwnerAndACopyIsEmpty)
+{
+    Event<int> changed;
+    std::vector<int> heard;
+    {
+        Subscription owned = changed.Subscribe([&](int v) { heard.push_back(v); });
+        Subscription copy = owned;
+        EXPECT_TRUE(owned.Active());
+        EXPECT_FALSE(copy.Active());
+        changed.Invoke(1);
+        Subscription moved = std::move(owned);
+        EXPECT_FALSE(owned.Active());
+        changed.Invoke(2);
+    }
+    changed.Invoke(3);
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(changed.Count(), 0u);
+}
+
+TEST(SubscriptionTest, ASubscriptionMayOutliveItsEventAndFollowsAMovedEvent)
+{
+    std::vector<int> heard;
+    Subscriptions all;
+    {
+        Event<int> first;
+        all += first.Subscribe([&](int v) { heard.push_back(v); });
+        Event<int> second = std::move(first);
+        second.Invoke(7);
+        all.Clear();
+        second.Invoke(8);
+        all += second.Subscribe([&](int v) { heard.push_back(v * 10); });
+    }
+    all.Clear(); // the event is gone: ending is a no-op
+    EXPECT_THAT(heard, ElementsAre(7));
+}
+
+TEST(SubscriptionTest, AHandlerMayDestroyTheEventsOwnerWhileItRuns)
+{
+    struct Owner {
+        Event<> fired;
+    };
+    auto owner = std::make_unique<Owner>();
+    int later = 0;
+    owner->fired.Add([&] { owner.reset(); });
+    owner->fired.Add([&] { ++later; });
+    owner->fired.Invoke();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(later, 1);
 }
 
 } // namespace
