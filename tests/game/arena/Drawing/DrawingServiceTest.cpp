@@ -1,5 +1,8 @@
 #include "game/arena/Drawing/DrawingService.h"
 
+#include "platform/di/Container.h"
+#include "platform/reflect/Registry.h"
+
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/sdl/CameraView.h"
 #include "platform/engine/sdl/Renderer.h"
@@ -212,4 +215,17 @@ TEST(DrawingServiceNoWindowTest, DrawingWithoutAWindowDoesNothing)
     service.GetOrRegisterWorker(std::make_shared<Mesh>(Mesh::Quad()), Flat("food", Color::red), 0).AddMatrix(At(0, 0));
     ASSERT_EQ(Window::Current(), nullptr);
     service.Tick();
+}
+
+TEST(DrawingServiceWiringTest, TheContainerMakesOneOnFirstRequestAndTicksIt)
+{
+    Reflect::Registry registry;
+    DrawingService::RegisterType(registry);
+    Di::Container container(registry);
+    container.BindInterfacesAndSelfTo<DrawingService>().AsSingle();
+    container.ResolveRoots();
+    DrawingService& service = container.Resolve<DrawingService>();
+    EXPECT_EQ(&service, &container.Resolve<DrawingService>());
+    EXPECT_EQ(container.ResolveAll<Di::ITickable>().size(), 1u);
+    container.Tick(); // no window: nothing to draw into, and no error
 }
