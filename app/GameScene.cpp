@@ -1,6 +1,9 @@
 #include "GameScene.h"
 
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
+#include "HalvornTools/services/ServicesDebugPages.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Roadix {
@@ -9,7 +12,13 @@ void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+        // Local notifications: shows what fell due while the game was closed, reschedules on
+        // going to the background; kept across scene loads.
+        if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
+            Engine::GameObject::Create("PushNotifications")
+                ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         // Testers open it with three clicks in the top-left corner.
+        HalvornTools::Services::ServicesDebugPages::RegisterTemplates();
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });
 }

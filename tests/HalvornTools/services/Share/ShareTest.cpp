@@ -1,0 +1,159 @@
+#include "HalvornTools/Settings/DefinesSettings.h"
+#include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/DebugPanelSettings.h"
+#include "HalvornTools/interface/TabView.h"
+#include "HalvornTools/services/ServicesDebugPages.h"
+#include "HalvornTools/services/Share/ShareButton.h"
+#include "HalvornTools/services/Share/ShareDebugView.h"
+#include "HalvornTools/services/Share/ShareManager.h"
+#include "HalvornTools/services/Share/ShareNativeWindow.h"
+#include "HalvornTools/services/Share/ShareSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/sdl/Clipboard.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIFixture.h"
+#include "platform/sdk/share/NativeShare.h"
+#include "platform/sdk/share/ShareToast.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using HalvornTools::Share::ShareButton;
+using HalvornTools::Share::ShareDebugView;
+using HalvornTools::Share::ShareManager;
+using HalvornTools::Share::ShareNativeWindow;
+using Sdk::Share::NativeShare;
+using Sdk::Share::ShareToast;
+
+const std::string kLink = "https://play.google.com/store/apps/details?id=com.halvorn.roadix";
+
+// The real SDL clipboard of a headless window.
+class ShareTest : public Tests::UIFixture {
+protected:
+    ShareTest() : UIFixture(1280, 720) {}
+    std::vector<bool> answers;
+};
+
+TEST_F(ShareTest, SharingCopiesTheTextToTheClipboardAndSaysSoForAWhile)
+{
+    OpenWindow();
+    ShareManager::Share("My score is 57!\n" + kLink, "Roadix", [this](bool shared) { answers.push_back(shared); });
+    EXPECT_EQ(Engine::Clipboard::GetText(), "My score is 57!\n" + kLink);
+    // The desktop cannot tell whether it was pasted anywhere: unknown, which counts as shared.
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_TRUE(NativeShare::lastShared().has_value());
+    EXPECT_EQ(NativeShare::lastShared()->title(), "Roadix");
+    EXPECT_EQ(NativeShare::lastShared()->subject(), "Roadix");
+
+    Step();
+    EXPECT_EQ(ShareToast::shownMessage(), "Copied to the clipboard");
+    const Engine::Image frame = DrawFrame(Engine::Color(0.2f, 0.5f, 0.3f, 1.0f));
+    // The dark message panel at the bottom centre.
+    const auto p = Pixel(frame, 640, 80);
+    EXPECT_LT(p[1], 60);
+    Step(0.5f, 5);
+    Step();
+    EXPECT_EQ(ShareToast::shownMessage(), "");
+}
+
+TEST_F(ShareTest, AnEmptyTitleSetsNeitherTitleNorSubjectAndNoCallbackIsAskedFor)
+{
+    OpenWindow();
+    ShareManager::Share("plain");
+    ASSERT_TRUE(NativeShare::lastShared().has_value());
+    EXPECT_EQ(NativeShare::lastShared()->text(), "plain");
+    EXPECT_EQ(NativeShare::lastShared()->title(), "");
+    EXPECT_EQ(NativeShare::lastShared()->subject(), "");
+    ShareManager::Share("again", std::string(), nullptr);
+    EXPECT_EQ(NativeShare::lastShared()->subject(), "");
+    EXPECT_EQ(Engine::Clipboard::GetText(), "again");
+}
+
+TEST_F(ShareTest, WithoutAClipboardTheShareCountsAsNotShared)
+{
+    // No video subsystem: SDL has no clipboard.
+    ShareManager::Share("lost", [this](bool shared) { answers.push_back(shared); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    Step();
+    EXPECT_EQ(ShareToast::shownMessage(), "Could not copy to the clipboard");
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Warning, "clipboard"), 1);
+}
+
+TEST_F(ShareTest, AShareButtonSharesItsTextWithOrWithoutTheStoreLink)
+{
+    OpenWindow();
+    EXPECT_EQ(HalvornTools::Share::ShareSettings::gameLink(), kLink);
+    Engine::UI::Button* button = Engine::UI::DefaultControls::CreateButton("Share", root(), "Share");
+    auto* share = button->gameObject()->AddComponent<ShareButton>();
+    share->text = "Beat my score";
+    share->title = "Roadix";
+    button->onClick.Invoke();
+    EXPECT_EQ(Engine::Clipboard::GetText(), "Beat my score\n" + kLink);
+    share->addGameLink = false;
+    button->onClick.Invoke();
+    EXPECT_EQ(Engine::Clipboard::GetText(), "Beat my score");
+    EXPECT_EQ(NativeShare::lastShared()->title(), "Roadix");
+}
+
+TEST_F(ShareTest, TheImitationDialogAnswersTrueOnlyForOk)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "ok" : "cancel");
+        ShareManager::ShowEmulation("text to share", "Share title", [this](bool shared) { answers.push_back(shared); });
+        Step();
+        auto* dialog = Engine::Object::FindObjectOfType<ShareNativeWindow>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title->text, "Share title");
+        EXPECT_EQ(dialog->text->text, "text to share");
+        (ok ? dialog->okButton : dialog->cancelButton)->onClick.Invoke();
+        Step(1.0f / 60, 2);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], ok);
+        answers.clear();
+    }
+}
+
+TEST_F(ShareTest, TheDebugPageIsInThePanelAndSharesWhatIsTyped)
+{
+    OpenWindow();
+    HalvornTools::DefinesSettings::ResetInstance();
+    HalvornTools::DebugTools::DebugPanelSettings::ResetInstance();
+    HalvornTools::Services::ServicesDebugPages::RegisterTemplates();
+    HalvornTools::DebugTools::DebugPanel* panel = HalvornTools::DebugTools::DebugPanel::CreateInScene();
+    ASSERT_NE(panel, nullptr);
+    panel->SetShown(true);
+    Step();
+    // Open the tab that holds the page.
+    auto* tabs = panel->tabView.Get();
+    ASSERT_NE(tabs, nullptr);
+    ShareDebugView* page = nullptr;
+    for (std::size_t i = 0; i < tabs->tabs.size() && !page; ++i) {
+        tabs->SetShownTab(static_cast<int>(i));
+        Step();
+        const auto pages = Engine::Object::FindObjectsOfType<ShareDebugView>();
+        if (!pages.empty()) page = pages[0];
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->module(), "SHARE");
+    EXPECT_EQ(page->tab(), "common");
+    EXPECT_TRUE(page->showInDebugPanel());
+
+    page->sharedTextInput->SetText("from the panel");
+    page->sharedTitleInput->SetText("Debug");
+    page->shareButton->onClick.Invoke();
+    EXPECT_EQ(Engine::Clipboard::GetText(), "from the panel");
+    EXPECT_EQ(NativeShare::lastShared()->title(), "Debug");
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Log, "'share' called from debug panel, result = True"), 1);
+    HalvornTools::DefinesSettings::ResetInstance();
+    HalvornTools::DebugTools::DebugPanelSettings::ResetInstance();
+}
+
+} // namespace
