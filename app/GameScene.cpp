@@ -2,7 +2,6 @@
 
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
-#include "HalvornTools/services/ServicesDebugPages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
@@ -18,7 +17,6 @@ void RegisterGameScene()
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         // Testers open it with three clicks in the top-left corner.
-        HalvornTools::Services::ServicesDebugPages::RegisterTemplates();
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });
 }

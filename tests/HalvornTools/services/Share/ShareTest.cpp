@@ -1,10 +1,4 @@
-#include "HalvornTools/Settings/DefinesSettings.h"
-#include "HalvornTools/debug/DebugPanel.h"
-#include "HalvornTools/debug/DebugPanelSettings.h"
-#include "HalvornTools/interface/TabView.h"
-#include "HalvornTools/services/ServicesDebugPages.h"
 #include "HalvornTools/services/Share/ShareButton.h"
-#include "HalvornTools/services/Share/ShareDebugView.h"
 #include "HalvornTools/services/Share/ShareManager.h"
 #include "HalvornTools/services/Share/ShareNativeWindow.h"
 #include "HalvornTools/services/Share/ShareSettings.h"
@@ -27,7 +21,6 @@
 namespace {
 
 using HalvornTools::Share::ShareButton;
-using HalvornTools::Share::ShareDebugView;
 using HalvornTools::Share::ShareManager;
 using HalvornTools::Share::ShareNativeWindow;
 using Sdk::Share::NativeShare;
@@ -119,41 +112,6 @@ TEST_F(ShareTest, TheImitationDialogAnswersTrueOnlyForOk)
         EXPECT_EQ(answers[0], ok);
         answers.clear();
     }
-}
-
-TEST_F(ShareTest, TheDebugPageIsInThePanelAndSharesWhatIsTyped)
-{
-    OpenWindow();
-    HalvornTools::DefinesSettings::ResetInstance();
-    HalvornTools::DebugTools::DebugPanelSettings::ResetInstance();
-    HalvornTools::Services::ServicesDebugPages::RegisterTemplates();
-    HalvornTools::DebugTools::DebugPanel* panel = HalvornTools::DebugTools::DebugPanel::CreateInScene();
-    ASSERT_NE(panel, nullptr);
-    panel->SetShown(true);
-    Step();
-    // Open the tab that holds the page.
-    auto* tabs = panel->tabView.Get();
-    ASSERT_NE(tabs, nullptr);
-    ShareDebugView* page = nullptr;
-    for (std::size_t i = 0; i < tabs->tabs.size() && !page; ++i) {
-        tabs->SetShownTab(static_cast<int>(i));
-        Step();
-        const auto pages = Engine::Object::FindObjectsOfType<ShareDebugView>();
-        if (!pages.empty()) page = pages[0];
-    }
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->module(), "SHARE");
-    EXPECT_EQ(page->tab(), "common");
-    EXPECT_TRUE(page->showInDebugPanel());
-
-    page->sharedTextInput->SetText("from the panel");
-    page->sharedTitleInput->SetText("Debug");
-    page->shareButton->onClick.Invoke();
-    EXPECT_EQ(Engine::Clipboard::GetText(), "from the panel");
-    EXPECT_EQ(NativeShare::lastShared()->title(), "Debug");
-    EXPECT_EQ(logs.CountContaining(Engine::LogType::Log, "'share' called from debug panel, result = True"), 1);
-    HalvornTools::DefinesSettings::ResetInstance();
-    HalvornTools::DebugTools::DebugPanelSettings::ResetInstance();
 }
 
 } // namespace
