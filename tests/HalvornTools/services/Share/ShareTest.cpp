@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/sdl/Clipboard.h"
+#include "platform/engine/sdl/PngWriter.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +52,8 @@ TEST_F(ShareTest, SharingCopiesTheTextToTheClipboardAndSaysSoForAWhile)
     Step();
     EXPECT_EQ(ShareToast::shownMessage(), "Copied to the clipboard");
     const Engine::Image frame = DrawFrame(Engine::Color(0.2f, 0.5f, 0.3f, 1.0f));
+    if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
+        ASSERT_TRUE(Engine::PngWriter::Write(frame, (std::filesystem::path(keep) / "share_copied.png").string()));
     // The dark message panel at the bottom centre.
     const auto p = Pixel(frame, 640, 80);
     EXPECT_LT(p[1], 60);
@@ -98,6 +103,7 @@ TEST_F(ShareTest, AShareButtonSharesItsTextWithOrWithoutTheStoreLink)
 
 TEST_F(ShareTest, TheImitationDialogAnswersTrueOnlyForOk)
 {
+    OpenWindow();
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "ok" : "cancel");
         ShareManager::ShowEmulation("text to share", "Share title", [this](bool shared) { answers.push_back(shared); });
@@ -106,6 +112,14 @@ TEST_F(ShareTest, TheImitationDialogAnswersTrueOnlyForOk)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->title->text, "Share title");
         EXPECT_EQ(dialog->text->text, "text to share");
+        if (ok) {
+            // A light card over the dimmed screen, above everything else.
+            const Engine::Image frame = DrawFrame(Engine::Color(0.2f, 0.5f, 0.3f, 1.0f));
+            if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
+                ASSERT_TRUE(Engine::PngWriter::Write(frame, (std::filesystem::path(keep) / "share_dialog.png").string()));
+            EXPECT_GT(Pixel(frame, 640 - 250, 360 + 120)[0], 230);
+            EXPECT_LT(Pixel(frame, 100, 100)[1], 90);
+        }
         (ok ? dialog->okButton : dialog->cancelButton)->onClick.Invoke();
         Step(1.0f / 60, 2);
         ASSERT_EQ(answers.size(), 1u);
