@@ -54,6 +54,9 @@ void PushNotificationsManager::AddNotificationConfig(std::string configId, std::
         {std::move(configId), std::move(getExists), std::move(getTitle), std::move(getDesc), std::move(getWhen)});
     const NotificationConfig config = live->configs.back();
     config.Schedule(*live);
+    // The ids and hashes go to disk with the device's schedule, so a crash cannot make the
+    // next run send the same notification twice.
+    PlayerPrefs::Save();
 }
 
 void PushNotificationsManager::ScheduleNotifications()
@@ -69,6 +72,7 @@ void PushNotificationsManager::ScheduleNotifications()
             Engine::Debug::LogException(e, "while scheduling the notification " + config.configId);
         }
     }
+    PlayerPrefs::Save();
 }
 
 void PushNotificationsManager::DebugScheduleNotifications()

@@ -101,8 +101,8 @@ TEST_F(PushNotificationsManagerTest, SendsOnceAndNotAgainInALaterRunWithTheSameC
                                                          "and drive, time=18:30:00"),
               1);
 
-    // The next run: preferences and the device's schedule are still there.
-    PlayerPrefs::Save();
+    // The next run, after a crash (nothing saved on quit): preferences and the device's
+    // schedule are on disk.
     RestartRuntime();
     PlayerPrefs::Reload();
     Start();
