@@ -8,6 +8,7 @@
 #include "HalvornTools/services/Integrations/AppsFlyerManager.h"
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
+#include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -48,6 +49,11 @@ void RegisterGameScene()
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
+        // Local notifications: shows what fell due while the game was closed, reschedules on
+        // going to the background; kept across scene loads.
+        if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
+            Engine::GameObject::Create("PushNotifications")
+                ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });
