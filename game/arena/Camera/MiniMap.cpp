@@ -25,7 +25,10 @@ MiniMap::MiniMap() : deadCarMarkerFactory([] { return FromTemplate(nullptr); }) 
 
 void MiniMap::Inject(Di::Container& container)
 {
-    deadCarMarkerFactory = [&container] { return FromTemplate(&container); };
+    if (auto* factory = container.TryResolve<MinimapDeadCarMarker::Factory>())
+        deadCarMarkerFactory = [factory] { return factory->Create(); };
+    else
+        deadCarMarkerFactory = [&container] { return FromTemplate(&container); };
 }
 
 void MiniMap::Show() { gameObject()->SetActive(true); }

@@ -16,7 +16,8 @@ class MiniMap : public Engine::Behaviour, public Di::IInjectable {
 public:
     static constexpr const char* kMarkersGroup = "MinimapMarkers";
 
-    // Makes a mark; by default from the mark's template under the scene group kMarkersGroup.
+    // Makes a mark: the container's mark factory when it has one, else the mark's template
+    // under the scene group kMarkersGroup.
     std::function<MinimapDeadCarMarker*()> deadCarMarkerFactory;
 
     void Inject(Di::Container& container) override;

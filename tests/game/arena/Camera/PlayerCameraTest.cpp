@@ -2,6 +2,7 @@
 #include "game/arena/Camera/PlayerCamera.h"
 
 #include "game/arena/Car/ICar.h"
+#include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
@@ -192,4 +193,19 @@ TEST_F(PlayerCameraTest, ADeadCarLeavesAMarkForTenSeconds)
     EXPECT_FALSE(panel->activeSelf());
     minimap->Show();
     EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(PlayerCameraTest, TheContainersMarkFactoryMakesTheMarksUnderTheirGroup)
+{
+    Di::Container container;
+    container.BindFactory<MinimapDeadCarMarker, MinimapDeadCarMarker::Factory>()
+        .FromComponentInNewPrefab(MinimapDeadCarMarker::Template())
+        .UnderTransformGroup(MiniMap::kMarkersGroup);
+    container.ResolveRoots();
+    auto* minimap = container.InstantiateComponentOnNewGameObject<MiniMap>("MiniMap");
+    MinimapDeadCarMarker* mark = minimap->CreateDeadCarMarker(Car(Vector3(-4, 0, 7)));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->transform()->parent()->name(), MiniMap::kMarkersGroup);
+    ExpectNear(mark->transform()->position(), Vector3(-4, 2.0f, 7));
+    EXPECT_EQ(mark->transform()->GetChild(0)->gameObject()->layer, MinimapDeadCarMarker::kLayer);
 }
