@@ -3,6 +3,10 @@
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsManager.h"
+#include "HalvornTools/services/Analytics/AnalyticsManager.h"
+#include "HalvornTools/services/Integrations/AppMetricaManager.h"
+#include "HalvornTools/services/Integrations/AppsFlyerManager.h"
+#include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -36,6 +40,12 @@ void RegisterGameScene()
     Engine::SceneManager::Register(kGameSceneName, [] {
         EnsureWindowRoot();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
+        // The SDK managers register their analytics back ends before the hub starts.
+        Engine::GameObject* integrations = Engine::GameObject::Create("Integrations");
+        integrations->AddComponent<HalvornTools::Integrations::AppMetricaManager>();
+        integrations->AddComponent<HalvornTools::Integrations::FBManager>();
+        integrations->AddComponent<HalvornTools::Integrations::AppsFlyerManager>();
+        Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
