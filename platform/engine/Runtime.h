@@ -58,6 +58,11 @@ public:
 
     // Drawing done in the render phase; lower order first (equal orders in adding order).
     EventToken AddRenderHook(int order, std::function<void()> render);
+    // As AddRenderHook, once per name: while a hook of that name is there, installing it again
+    // adds nothing and answers the first one's token, so no drawing pass runs twice a frame.
+    EventToken InstallRenderHook(const std::string& name, int order, std::function<void()> render);
+    // The token of the named hook; an empty token when none is installed.
+    EventToken FindRenderHook(const std::string& name) const;
     bool RemoveRenderHook(EventToken token);
 
     // A scene load asked for during a frame waits for the end of it.
@@ -71,6 +76,7 @@ private:
         std::uint64_t id;
         int order;
         std::function<void()> render;
+        std::string name;
     };
 
     void RunFixedSteps();
