@@ -5,15 +5,14 @@
 #include "HalvornTools/Build/BuildModeType.h"
 #include "HalvornTools/Build/ProjectSettingItemConfig.h"
 #include "HalvornTools/Build/TargetPlatform.h"
-#include "HalvornTools/ECSGame/AnimationStoryboard.h"
-#include "HalvornTools/ECSGame/DataVersion.h"
-#include "HalvornTools/ECSGame/DurableProcess.h"
-#include "HalvornTools/ECSGame/GameRunningType.h"
-#include "HalvornTools/Settings/DefinesSettings.h"
-#include "HalvornTools/Settings/HLVLocalSettings.h"
-#include "HalvornTools/Settings/HLVSettings.h"
-#include "HalvornTools/Settings/UpdateArtResourcesSettings.h"
-#include "HalvornTools/debug/DebugSettings.h"
+#include "HalvornTools/ECSGame/Shared/AnimationStoryboard.h"
+#include "HalvornTools/ECSGame/Shared/DataVersion.h"
+#include "HalvornTools/ECSGame/Shared/DurableProcess.h"
+#include "HalvornTools/ECSGame/Shared/GameRunningType.h"
+#include "HalvornTools/SettingsObjects/DefinesSettings.h"
+#include "HalvornTools/SettingsObjects/HLVLocalSettings.h"
+#include "HalvornTools/SettingsObjects/HLVSettings.h"
+#include "HalvornTools/SettingsObjects/UpdateArtResourcesSettings.h"
 #include "platform/reflect/Registry.h"
 
 namespace HalvornTools {
@@ -39,7 +38,6 @@ void RegisterCoreTypes(Reflect::Registry& registry)
     ProjectSettingItemConfig::RegisterType(registry);
     Describe<BuildModeSettings>(registry);
     Describe<BuildInfo>(registry);
-    Describe<DebugTools::DebugSettings>(registry);
     ECSGame::RegisterGameRunningType(registry);
     Describe<ECSGame::DataVersion>(registry);
     ECSGame::DurableProcess::RegisterType(registry);

@@ -6,9 +6,8 @@ class Registry;
 
 namespace HalvornTools {
 
-// Describes the toolkit core's types (settings objects, build mode and information, the debug
-// time speed, the game root's running type and the timed-process and storyboard records) in
-// their definition order. Types described already are left as they are, so it can run after a
+// Describes the toolkit core's types (settings objects, build mode and information, the game
+// root's running type and the timed-process and storyboard records) in their definition order. Types described already are left as they are, so it can run after a
 // settings object has described itself on first use.
 void RegisterCoreTypes(Reflect::Registry& registry);
 

@@ -1,16 +1,48 @@
 #include "GameScene.h"
 
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/PlayPauseView.h"
+#include "HalvornTools/interface/Windows.h"
+#include "HalvornTools/services/Ads/AdsManager.h"
+#include "HalvornTools/services/Internet/InternetDebugView.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/DefaultControls.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Roadix {
+
+namespace {
+
+// The scene's ad service until the game's own placements take its place.
+class SceneAds final : public HalvornTools::Ads::AdsManager<SceneAds> {};
+
+// The window root the toolkit's windows (the ad service's message among them) are shown in.
+void EnsureWindowRoot()
+{
+    if (HalvornTools::UI::Windows::instance()) return;
+    Engine::UI::Canvas* canvas = Engine::UI::DefaultControls::CreateCanvas("UI", Engine::Vector2(1280, 720));
+    Engine::UI::DefaultControls::EnsureEventSystem();
+    Engine::GameObject* root = Engine::UI::DefaultControls::CreateUIObject("Windows", canvas->transform());
+    Engine::UI::DefaultControls::Stretch(Engine::UI::RectTransform::Of(root));
+    root->AddComponent<HalvornTools::UI::Windows>();
+}
+
+} // namespace
 
 void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+        EnsureWindowRoot();
+        Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
+        // Service pages join the panel's page list before the panel builds its tabs.
+        HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
+        // Play and pause in the top-right corner and on the space bar; never in Release builds.
+        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
     });
 }
 

@@ -1,7 +1,7 @@
 #include "HalvornTools/Async/AsyncUtils.h"
 
 #include "HalvornTools/Build/BuildModeSettings.h"
-#include "HalvornTools/Settings/HLVSettings.h"
+#include "HalvornTools/SettingsObjects/HLVSettings.h"
 #include "platform/engine/Awaitables.h"
 #include "platform/engine/Coroutines.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 #include "HalvornTools/Build/BuildInfo.h"
 
 #include "HalvornTools/Build/BuildModeSettings.h"
-#include "HalvornTools/ECSGame/DataVersion.h"
+#include "HalvornTools/ECSGame/Shared/DataVersion.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/sdl/Application.h"
 

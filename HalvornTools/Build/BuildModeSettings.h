@@ -3,7 +3,7 @@
 #include "HalvornTools/Build/BuildModeType.h"
 #include "HalvornTools/Build/ProjectSettingItemConfig.h"
 #include "HalvornTools/Build/TargetPlatform.h"
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

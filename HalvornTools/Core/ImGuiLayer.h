@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
+class ImGuiBackend;
 class Runtime;
 class Window;
 } // namespace Engine
@@ -37,6 +39,7 @@ private:
     void Pass();
 
     Engine::Runtime& runtime_;
+    std::unique_ptr<Engine::ImGuiBackend> backend_;
     Engine::EventToken hook_;
     struct Entry {
         Engine::EventToken token;

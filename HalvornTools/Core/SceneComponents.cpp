@@ -1,6 +1,6 @@
 #include "HalvornTools/Core/SceneComponents.h"
 
-#include "HalvornTools/Settings/DefinesSettings.h"
+#include "HalvornTools/SettingsObjects/DefinesSettings.h"
 #include "HalvornTools/Utils/UtilsTransform.h"
 #include "platform/engine/Log.h"
 

@@ -14,6 +14,7 @@ void GameRoot::SetTimeSpeed(float value)
 void GameRoot::Awake()
 {
     instance_ = Engine::Ref<GameRoot>(this);
+    GameTime::SetClockSource([]() -> GameClock* { return instance_.Get(); });
     // A new world starts its clock at 0.
     time_ = 0;
     deltaTime_ = 0;

@@ -1,15 +1,15 @@
 #include "HalvornTools/Haptic/Haptic.h"
 
-#include "HalvornTools/Haptic/ControllerRumble.h"
 #include "HalvornTools/Prefs/PrefsUtils.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/sdl/ControllerRumble.h"
 
 namespace HalvornTools {
 
 bool Haptic::available()
 {
-    return ControllerRumble::Available();
+    return Engine::ControllerRumble::Available();
 }
 
 bool Haptic::on()
@@ -34,7 +34,7 @@ void Haptic::Vibrate(HapticType type)
         Engine::Debug::Log(Engine::Format("Haptic.Vibrate({0}) called (enabled={1})", ToString(type),
                                           enabled ? "True" : "False"));
     if (!enabled) return;
-    ControllerRumble::Play(static_cast<std::uint32_t>(GetAndroidMS(type)));
+    Engine::ControllerRumble::Play(static_cast<std::uint32_t>(GetAndroidMS(type)));
 }
 
 std::int64_t Haptic::GetAndroidMS(HapticType type)

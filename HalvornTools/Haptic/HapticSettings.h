@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HalvornTools/Haptic/HapticType.h"
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 namespace HalvornTools {
 

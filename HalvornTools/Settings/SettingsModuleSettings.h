@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HalvornTools/Settings/SettingsScriptable.h"
 #include "HalvornTools/Settings/SettingsWindowTemplateSettings.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 #include <memory>
 

@@ -1,8 +1,7 @@
 #include "HalvornTools/Time/GameTime.h"
 
 #include "HalvornTools/Async/AsyncUtils.h"
-#include "HalvornTools/ECSGame/GameRoot.h"
-#include "HalvornTools/debug/DebugSettings.h"
+#include "HalvornTools/Time/GameClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -26,32 +25,64 @@ public:
     SoftChangeScope& operator=(const SoftChangeScope&) = delete;
 };
 
-ECSGame::GameRoot* LiveRoot() { return ECSGame::GameRoot::instance().Get(); }
+std::function<GameClock*()>& ClockSource()
+{
+    static std::function<GameClock*()> source;
+    return source;
+}
+
+std::function<float()>& DebugTimeSpeedSource()
+{
+    static std::function<float()> source;
+    return source;
+}
+
+GameClock* LiveRoot()
+{
+    const auto& source = ClockSource();
+    return source ? source() : nullptr;
+}
 
 } // namespace
 
+void GameTime::SetClockSource(std::function<GameClock*()> source)
+{
+    ClockSource() = std::move(source);
+}
+
+void GameTime::SetDebugTimeSpeedSource(std::function<float()> source)
+{
+    DebugTimeSpeedSource() = std::move(source);
+}
+
+GameClock* GameTime::clock()
+{
+    return LiveRoot();
+}
+
 float GameTime::time()
 {
-    ECSGame::GameRoot* root = LiveRoot();
+    const GameClock* root = LiveRoot();
     return root ? root->time() : 0.0f;
 }
 
 float GameTime::deltaTime()
 {
-    ECSGame::GameRoot* root = LiveRoot();
+    const GameClock* root = LiveRoot();
     return root ? root->deltaTime() : 0.0f;
 }
 
 float GameTime::timeSpeed()
 {
-    ECSGame::GameRoot* root = LiveRoot();
+    const GameClock* root = LiveRoot();
     return root ? root->timeSpeed() : 1.0f;
 }
 
 float GameTime::GetSpeedWithPause(bool pause)
 {
     if (pause) return 0;
-    return DebugTools::DebugSettings::instance().timeSpeed() * timeSpeed();
+    const auto& debugSpeed = DebugTimeSpeedSource();
+    return (debugSpeed ? debugSpeed() : 1.0f) * timeSpeed();
 }
 
 void GameTime::SetPause(bool pause)

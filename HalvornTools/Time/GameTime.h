@@ -2,13 +2,25 @@
 
 #include "platform/engine/Task.h"
 
+#include <functional>
+
 namespace HalvornTools {
+
+class GameClock;
 
 // Game time and pause for the whole game. Time belongs to the game root; pause is the
 // engine's time scale at 0, and otherwise the scale is the debug time speed times the root's
 // speed. There is no separate paused flag.
 class GameTime {
 public:
+    // Where the clock comes from: the live game root, or nullptr while there is none. The
+    // framework installs it; without one game time reads 0, 0 and 1.
+    static void SetClockSource(std::function<GameClock*()> source);
+    // Where the debug time speed comes from; the debug tools install it. 1 without one.
+    static void SetDebugTimeSpeedSource(std::function<float()> source);
+    // The live clock; nullptr while there is none.
+    static GameClock* clock();
+
     // The game root's clock and speed; 0, 0 and 1 while no live root exists.
     static float time();
     static float deltaTime();

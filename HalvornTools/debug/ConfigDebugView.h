@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HalvornTools/debug/DebugPanelConfigEditor.h"
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/debug/DebugPanelItemView.h"
+#include "HalvornTools/interface/DebugPages/DebugPanelItemView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

@@ -1,14 +1,15 @@
 #include "HalvornTools/debug/DebugPanel.h"
 
 #include "HalvornTools/Build/BuildMode.h"
+#include "HalvornTools/debug/DebugSettings.h"
+#include "HalvornTools/interface/TabView.h"
 #include "HalvornTools/Time/GameTime.h"
 #include "HalvornTools/Utils/UtilsTemplates.h"
-#include "HalvornTools/interface/TabView.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/sdl/Input.h"
 #include "platform/engine/sdl/Screen.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
 
 #include <algorithm>
@@ -98,6 +99,7 @@ void DebugPanel::UnPause()
 void DebugPanel::Awake()
 {
     ComponentHasInstance<DebugPanel>::Awake();
+    DebugSettings::UseForGameTime();
     // The content is usually active as built: a panel that starts shown must still pause and
     // ask for the password.
     ApplyShown(startsShown());

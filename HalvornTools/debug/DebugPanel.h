@@ -1,10 +1,10 @@
 #pragma once
 
 #include "HalvornTools/Core/ComponentHasInstance.h"
-#include "HalvornTools/debug/DebugPanelItemView.h"
 #include "HalvornTools/debug/DebugPanelSettings.h"
 #include "HalvornTools/debug/DebugPanelTabView.h"
 #include "HalvornTools/debug/PasswordView.h"
+#include "HalvornTools/interface/DebugPages/DebugPanelItemView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

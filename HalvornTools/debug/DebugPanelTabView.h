@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HalvornTools/debug/DebugPanelItemHeader.h"
-#include "HalvornTools/debug/DebugPanelItemView.h"
 #include "HalvornTools/debug/DebugPanelSettings.h"
+#include "HalvornTools/interface/DebugPages/DebugPanelItemView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

@@ -11,6 +11,11 @@ void DebugSettings::SetTimeSpeed(float value)
     GameTime::UpdateEngineTimeSpeed();
 }
 
+void DebugSettings::UseForGameTime()
+{
+    GameTime::SetDebugTimeSpeedSource([] { return instance().timeSpeed(); });
+}
+
 void DebugSettings::RegisterType(Reflect::Registry& registry)
 {
     registry.Class<DebugSettings>("HalvornTools.DebugTools.DebugSettings")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 namespace HalvornTools::DebugTools {
 
@@ -8,6 +8,13 @@ namespace HalvornTools::DebugTools {
 // with the resource's values.
 class DebugSettings : public SettingsScriptable<DebugSettings> {
 public:
+    // Loading the settings makes game time read their speed.
+    DebugSettings() { UseForGameTime(); }
+    DebugSettings(const DebugSettings&) = default;
+
+    // Game time reads the shared object's speed from now on (idempotent).
+    static void UseForGameTime();
+
     // Debug multiplier of game time speed; a change re-applies the engine's time scale at once
     // (it stays 0 while the game is paused).
     float timeSpeed() const { return _timeSpeed; }

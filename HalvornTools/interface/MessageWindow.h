@@ -2,7 +2,7 @@
 
 #include "HalvornTools/interface/Window.h"
 #include "HalvornTools/interface/WindowCustomization.h"
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 #include "platform/engine/Ref.h"
 
 #include <memory>

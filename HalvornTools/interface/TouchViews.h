@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HalvornTools/Core/ComponentHasInstance.h"
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"

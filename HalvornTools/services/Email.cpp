@@ -36,7 +36,7 @@ Engine::Task<std::string> Email::SendFromGoogleSMTPServer(std::string receiverEm
     // One step of the exchange per frame, on the main thread.
     while (!transfer->Poll()) co_await Engine::NextFrame{};
 
-    std::string error = transfer->resultCode() == CURLE_ABORTED_BY_CALLBACK ? kCancelledText : transfer->error();
+    std::string error = transfer->aborted() ? kCancelledText : transfer->error();
     if (!error.empty()) {
         Engine::Debug::LogError(error);
         error = kFailureText;

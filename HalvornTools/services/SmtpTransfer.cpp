@@ -1,5 +1,7 @@
 #include "HalvornTools/services/SmtpTransfer.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -139,13 +141,18 @@ bool SmtpTransfer::Poll()
     return done_;
 }
 
-void SmtpTransfer::Finish(CURLcode code)
+void SmtpTransfer::Finish(int code)
 {
     done_ = true;
     resultCode_ = code;
     if (code == CURLE_OK) return;
     std::string text = errorBuffer_.data();
-    error_ = Masked(text.empty() ? curl_easy_strerror(code) : text);
+    error_ = Masked(text.empty() ? curl_easy_strerror(static_cast<CURLcode>(code)) : text);
+}
+
+bool SmtpTransfer::aborted() const
+{
+    return resultCode_ == CURLE_ABORTED_BY_CALLBACK;
 }
 
 std::string SmtpTransfer::Masked(std::string text) const

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <string>
 #include <vector>
+
+// libcurl's handle types (CURL and CURLM are void), so that only the transfer's source sees libcurl.
+struct curl_slist;
 
 namespace HalvornTools {
 
@@ -40,19 +41,22 @@ public:
     bool done() const { return done_; }
     // After the end: "" when the server took the mail, else libcurl's error text.
     const std::string& error() const { return error_; }
-    // libcurl's result (CURLE_LOGIN_DENIED, ...); CURLE_OK while running and when delivered.
-    CURLcode resultCode() const { return resultCode_; }
+    // libcurl's result code (CURLE_LOGIN_DENIED, ...); 0 (CURLE_OK) while running and when
+    // delivered.
+    int resultCode() const { return resultCode_; }
+    // The transfer was stopped from our side (the read callback aborted it).
+    bool aborted() const;
 
     static bool IsHostName(const std::string& server);
 
 private:
     static size_t Read(char* buffer, size_t size, size_t count, void* self);
-    void Finish(CURLcode code);
+    void Finish(int code);
     void Release();
     std::string Masked(std::string text) const;
 
-    CURL* easy_ = nullptr;
-    CURLM* multi_ = nullptr;
+    void* easy_ = nullptr;
+    void* multi_ = nullptr;
     curl_slist* recipients_ = nullptr;
     bool attached_ = false;
     std::string message_;
@@ -60,7 +64,7 @@ private:
     std::vector<std::string> secrets_;
     std::vector<char> errorBuffer_;
     bool done_ = false;
-    CURLcode resultCode_ = CURLE_OK;
+    int resultCode_ = 0;
     std::string error_;
 };
 

@@ -4,10 +4,9 @@
 #include "HalvornTools/Build/BuildInfoManager.h"
 #include "HalvornTools/Build/BuildModeSettings.h"
 #include "HalvornTools/CoreTypes.h"
-#include "HalvornTools/ECSGame/DataVersion.h"
-#include "HalvornTools/Settings/DefinesSettings.h"
-#include "HalvornTools/Settings/HLVSettings.h"
-#include "HalvornTools/debug/DebugSettings.h"
+#include "HalvornTools/ECSGame/Shared/DataVersion.h"
+#include "HalvornTools/SettingsObjects/DefinesSettings.h"
+#include "HalvornTools/SettingsObjects/HLVSettings.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>
@@ -44,7 +43,6 @@ protected:
         HalvornTools::BuildModeSettings::ResetInstance();
         HalvornTools::BuildInfo::ResetInstance();
         HalvornTools::ECSGame::DataVersion::ResetInstance();
-        HalvornTools::DebugTools::DebugSettings::ResetInstance();
         HalvornTools::BuildInfoManager::Reset();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
 #include "HalvornTools/debug/Logs/LogEntryView.h"
 #include "HalvornTools/debug/Logs/LogsCapturer.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Transform.h"

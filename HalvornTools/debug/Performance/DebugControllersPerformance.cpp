@@ -1,5 +1,6 @@
 #include "HalvornTools/debug/Performance/DebugControllersPerformance.h"
 
+#include "HalvornTools/Time/GameClock.h"
 #include "platform/engine/GameObject.h"
 
 namespace HalvornTools::DebugTools {
@@ -26,9 +27,9 @@ void DebugControllersPerformance::OnDestroy()
 
 void DebugControllersPerformance::SetControllersEnabled(bool enabled)
 {
-    ECSGame::GameRoot* gameRoot = root();
+    GameClock* gameRoot = root();
     if (!gameRoot) return;
-    gameRoot->runningType = enabled ? ECSGame::GameRunningType::Auto : ECSGame::GameRunningType::Manual;
+    gameRoot->SetLoopRunningType(enabled ? ECSGame::GameRunningType::Auto : ECSGame::GameRunningType::Manual);
     ShowEnabled(enabled);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/ECSGame/GameRoot.h"
+#include "HalvornTools/Time/GameTime.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
@@ -8,13 +8,14 @@
 
 namespace HalvornTools::DebugTools {
 
-// Stops and resumes the game root's stepping of its controllers and view controllers.
+// Stops and resumes the game root's stepping of its controllers and view controllers (the live
+// game clock's loop).
 class DebugControllersPerformance : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Button> enableButton;
     Engine::Ref<Engine::UI::Button> disableButton;
 
-    static ECSGame::GameRoot* root() { return ECSGame::GameRoot::instance().Get(); }
+    static GameClock* root() { return GameTime::clock(); }
 
     // Nothing without a live root.
     void SetControllersEnabled(bool enabled);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/Settings/SettingsScriptable.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 namespace HalvornTools::DebugTools {
 

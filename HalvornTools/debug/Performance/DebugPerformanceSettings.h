@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HalvornTools/Settings/SettingsScriptable.h"
 #include "HalvornTools/debug/Performance/ObjectBudget.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>

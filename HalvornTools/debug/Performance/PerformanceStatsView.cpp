@@ -3,10 +3,10 @@
 #include "HalvornTools/debug/Performance/CPUAndroid.h"
 #include "HalvornTools/debug/Performance/CPUPC.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/sdl/Application.h"
 #include "platform/engine/sdl/Window.h"
+#include "platform/engine/Time.h"
 
-#include <SDL.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -43,10 +43,7 @@ std::int64_t ReadResidentBytes()
 std::string GraphicsDeviceType()
 {
     if (Engine::Window* window = Engine::Window::Current())
-        if (SDL_Renderer* renderer = window->sdl()) {
-            SDL_RendererInfo info{};
-            if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) return info.name;
-        }
+        if (std::string name = window->rendererName(); !name.empty()) return name;
     return "Null";
 }
 
@@ -84,7 +81,7 @@ std::string PerformanceStatsView::GetCodeUsedSizeLong() const { return CounterTe
 
 std::string PerformanceStatsView::BuildText() const
 {
-    const int systemMb = SDL_GetSystemRAM();
+    const int systemMb = Engine::Application::systemMemoryMb();
     std::string s;
     s += Engine::Format("graphicsDeviceType={0}\n", GraphicsDeviceType());
     s += Engine::Format("Debug.isDebugBuild = {0}\n", IsDebugBuild());

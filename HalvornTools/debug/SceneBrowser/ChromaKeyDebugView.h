@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
 #include "HalvornTools/debug/SceneBrowser/SceneDisablingView.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Toggle.h"

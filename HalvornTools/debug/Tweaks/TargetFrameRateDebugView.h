@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
 #include "HalvornTools/debug/Performance/PerformanceBudgetManager.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 
 namespace HalvornTools::DebugTools {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 
 namespace HalvornTools::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HalvornTools/ECSGame/AnimationStoryboard.h"
-#include "HalvornTools/ECSGame/DurableProcess.h"
+#include "HalvornTools/ECSGame/Shared/AnimationStoryboard.h"
+#include "HalvornTools/ECSGame/Shared/DurableProcess.h"
 #include "HalvornTools/interface/Effects/ImgAndShadow.h"
 #include "HalvornTools/interface/Effects/SpriteAndShadow.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HalvornTools/Settings/SettingsScriptable.h"
 #include "HalvornTools/interface/Localization/Language.h"
 #include "HalvornTools/interface/Localization/LocalizationKeyData.h"
+#include "HalvornTools/SettingsObjects/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

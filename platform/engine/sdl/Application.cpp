@@ -56,6 +56,12 @@ std::string Application::deviceModel()
     return DeviceModelFrom("/sys/devices/virtual/dmi/id/product_name");
 }
 
+int Application::systemMemoryMb()
+{
+    const int mb = SDL_GetSystemRAM();
+    return mb > 0 ? mb : 0;
+}
+
 SystemLanguage Application::systemLanguage()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

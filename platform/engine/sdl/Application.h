@@ -20,6 +20,8 @@ public:
     static std::string deviceModel();
     // Same, reading the model from the given file (tests point it elsewhere).
     static std::string DeviceModelFrom(const std::string& productNameFile);
+    // The machine's memory in megabytes; 0 when unknown.
+    static int systemMemoryMb();
 
     // From LC_ALL, then LC_MESSAGES, then LANG, as the C library picks them.
     static SystemLanguage systemLanguage();

@@ -251,4 +251,12 @@ bool Window::SaveScreenshot(const std::string& path)
     return ok;
 }
 
+std::string Window::rendererName() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_Renderer* renderer = sdl(); renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name)
+        return info.name;
+    return "";
+}
+
 } // namespace Engine

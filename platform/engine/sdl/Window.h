@@ -71,6 +71,8 @@ public:
     Image ReadPixels(const Texture* target = nullptr);
 
     SDL_Renderer* sdl() const { return context_ ? context_->renderer : nullptr; }
+    // The SDL render driver's name ("software", "opengl", ...); "" without a renderer.
+    std::string rendererName() const;
     SDL_Window* sdlWindow() const { return window_; }
     const std::shared_ptr<RenderContext>& context() const { return context_; }
     Renderer& renderer() { return *renderer_; }

@@ -1,7 +1,7 @@
 #include "HalvornTools/Async/AsyncUtils.h"
-#include "HalvornTools/Settings/HLVSettings.h"
 #include "HalvornTools/CoreFixture.h"
 #include "HalvornTools/FrameProbe.h"
+#include "HalvornTools/SettingsObjects/HLVSettings.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>

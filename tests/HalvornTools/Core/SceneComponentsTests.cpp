@@ -1,6 +1,6 @@
 #include "HalvornTools/Core/HalvornManager.h"
 #include "HalvornTools/Core/SceneComponents.h"
-#include "HalvornTools/Settings/DefinesSettings.h"
+#include "HalvornTools/SettingsObjects/DefinesSettings.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

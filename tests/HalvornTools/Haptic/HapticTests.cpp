@@ -1,4 +1,4 @@
-#include "HalvornTools/Haptic/ControllerRumble.h"
+#include "platform/engine/sdl/ControllerRumble.h"
 #include "HalvornTools/Haptic/Haptic.h"
 #include "HalvornTools/Prefs/PrefsUtils.h"
 
@@ -35,7 +35,7 @@ public:
     }
     ~VirtualController()
     {
-        ControllerRumble::CloseAll();
+        Engine::ControllerRumble::CloseAll();
         if (index >= 0) SDL_JoystickDetachVirtual(index);
     }
     // Rumbles that started (SDL stops one with a zero rumble when its time is up).
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        ControllerRumble::CloseAll();
+        Engine::ControllerRumble::CloseAll();
         HapticSettings::ResetInstance();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         EngineFixture::TearDown();

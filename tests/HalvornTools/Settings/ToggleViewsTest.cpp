@@ -1,14 +1,14 @@
-#include "HalvornTools/Haptic/ControllerRumble.h"
 #include "HalvornTools/Haptic/HapticSettings.h"
+#include "HalvornTools/interface/Audio/MusicManager.h"
+#include "HalvornTools/interface/Audio/SoundManager.h"
 #include "HalvornTools/Prefs/PrefsUtils.h"
 #include "HalvornTools/Settings/AudioSettingsView.h"
 #include "HalvornTools/Settings/HapticSettingsView.h"
 #include "HalvornTools/Settings/HighFPSSettingsView.h"
 #include "HalvornTools/Settings/MusicSettingsView.h"
 #include "HalvornTools/Settings/SoundSettingsView.h"
-#include "HalvornTools/interface/Audio/MusicManager.h"
-#include "HalvornTools/interface/Audio/SoundManager.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/sdl/ControllerRumble.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/UIFixture.h"
 
@@ -203,7 +203,7 @@ public:
     }
     ~VirtualPad()
     {
-        HalvornTools::ControllerRumble::CloseAll();
+        Engine::ControllerRumble::CloseAll();
         if (index >= 0) SDL_JoystickDetachVirtual(index);
     }
     int index = -1;
@@ -219,7 +219,7 @@ protected:
     }
     void TearDown() override
     {
-        HalvornTools::ControllerRumble::CloseAll();
+        Engine::ControllerRumble::CloseAll();
         HalvornTools::HapticSettings::ResetInstance();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         ToggleViewsTest::TearDown();

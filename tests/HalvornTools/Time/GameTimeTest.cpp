@@ -1,8 +1,7 @@
 #include "HalvornTools/Time/GameTime.h"
-#include "HalvornTools/debug/DebugSettings.h"
 #include "HalvornTools/CoreFixture.h"
-#include "HalvornTools/ECSGame/TestRoot.h"
 #include "HalvornTools/FrameProbe.h"
+#include "HalvornTools/Time/TestClock.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +11,25 @@
 namespace {
 
 using HalvornTools::GameTime;
-using HalvornTools::DebugTools::DebugSettings;
 using Engine::Time;
 
 class GameTimeTest : public Tests::CoreFixture {
 protected:
-    Tests::TestRoot& root = Tests::TestRoot::Create();
+    GameTimeTest()
+    {
+        HalvornTools::GameTime::SetDebugTimeSpeedSource([this] { return debugSpeed; });
+    }
+    ~GameTimeTest() override { HalvornTools::GameTime::SetDebugTimeSpeedSource(nullptr); }
+
+    // What the debug tools would report; a change is re-applied like theirs.
+    void SetDebugSpeed(float value)
+    {
+        debugSpeed = value;
+        GameTime::UpdateEngineTimeSpeed();
+    }
+
+    float debugSpeed = 1;
+    Tests::TestClock root;
 };
 
 TEST_F(GameTimeTest, PauseIsATimeScaleOfZeroAndUnpauseTheProductOfBothSpeeds)
@@ -31,7 +43,7 @@ TEST_F(GameTimeTest, PauseIsATimeScaleOfZeroAndUnpauseTheProductOfBothSpeeds)
     };
     for (const auto& c : cases) {
         root.SetTimeSpeed(c.rootSpeed);
-        DebugSettings::instance().SetTimeSpeed(c.debugSpeed);
+        SetDebugSpeed(c.debugSpeed);
         GameTime::Unpause();
         EXPECT_EQ(Time::timeScale(), c.running) << c.rootSpeed << " x " << c.debugSpeed;
         EXPECT_EQ(GameTime::paused(), c.pausedWhenRunning);
@@ -46,13 +58,13 @@ TEST_F(GameTimeTest, PauseIsATimeScaleOfZeroAndUnpauseTheProductOfBothSpeeds)
 
 TEST_F(GameTimeTest, SpeedChangesReapplyTheScaleButKeepAPausedGamePaused)
 {
-    DebugSettings::instance().SetTimeSpeed(4);
+    SetDebugSpeed(4);
     root.SetTimeSpeed(2);
     EXPECT_EQ(Time::timeScale(), 8);
 
     GameTime::Pause();
     root.SetTimeSpeed(3);
-    DebugSettings::instance().SetTimeSpeed(0.5f);
+    SetDebugSpeed(0.5f);
     GameTime::UpdateEngineTimeSpeed();
     EXPECT_EQ(Time::timeScale(), 0);
 

@@ -3,10 +3,10 @@
 #include "HalvornTools/CoreFixture.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/debug/DebugPanelSettings.h"
-#include "HalvornTools/debug/HLVModuleDebugPanel.h"
-#include "platform/engine/Template.h"
+#include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/sdl/Input.h"
 #include "platform/engine/sdl/Screen.h"
+#include "platform/engine/Template.h"
 
 #include <SDL.h>
 

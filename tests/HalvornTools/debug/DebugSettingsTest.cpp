@@ -1,7 +1,7 @@
 #include "HalvornTools/debug/DebugSettings.h"
-#include "HalvornTools/Time/GameTime.h"
 #include "HalvornTools/CoreFixture.h"
-#include "HalvornTools/ECSGame/TestRoot.h"
+#include "HalvornTools/Time/GameTime.h"
+#include "HalvornTools/Time/TestClock.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,17 @@ using Engine::Time;
 
 class DebugSettingsTest : public Tests::CoreFixture {
 protected:
-    Tests::TestRoot& root = Tests::TestRoot::Create();
+    DebugSettingsTest() { DebugSettings::ResetInstance(); }
+    ~DebugSettingsTest() override { DebugSettings::ResetInstance(); }
+    Tests::TestClock root;
 };
+
+TEST_F(DebugSettingsTest, KeptWithTheMachinesLocalSettings)
+{
+    const DebugSettings settings;
+    EXPECT_EQ(settings.AssetPath(), "Assets/HalvornToolsGenerated/LocalSettings/Resources/DebugSettings.asset");
+    EXPECT_EQ(settings.ResoucesPath(), "DebugSettings");
+}
 
 TEST_F(DebugSettingsTest, DebugTimeSpeedTakesEffectAtOnceAndOnlyOnAChange)
 {

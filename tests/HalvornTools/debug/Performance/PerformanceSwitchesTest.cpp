@@ -1,12 +1,12 @@
 #include "HalvornTools/CoreFixture.h"
 
-#include "HalvornTools/ECSGame/TestRoot.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/debug/Performance/DebugCamerasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugCanvasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugControllersPerformance.h"
 #include "HalvornTools/debug/Performance/DebugScriptsPerformance.h"
 #include "HalvornTools/debug/Performance/ShowFPS.h"
+#include "HalvornTools/Time/TestClock.h"
 #include "platform/engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -124,13 +124,13 @@ TEST_F(PerformanceSwitchesTest, ControllersSwitchSetsTheRootsRunningType)
     disable->onClick.Invoke(); // no root yet: nothing changes
     EXPECT_TRUE(disable->gameObject()->activeSelf());
 
-    auto& root = Tests::TestRoot::Create();
+    Tests::TestClock root;
     disable->onClick.Invoke();
-    EXPECT_EQ(root.runningType, HalvornTools::ECSGame::GameRunningType::Manual);
+    EXPECT_EQ(root.running, HalvornTools::ECSGame::GameRunningType::Manual);
     EXPECT_TRUE(enable->gameObject()->activeSelf());
     EXPECT_FALSE(disable->gameObject()->activeSelf());
     enable->onClick.Invoke();
-    EXPECT_EQ(root.runningType, HalvornTools::ECSGame::GameRunningType::Auto);
+    EXPECT_EQ(root.running, HalvornTools::ECSGame::GameRunningType::Auto);
     EXPECT_TRUE(disable->gameObject()->activeSelf());
 }
 

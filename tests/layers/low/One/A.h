@@ -1,0 +1,4 @@
+#pragma once
+
+#include "low/Two/B.h"
+#include <SDL.h>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "low/One/A.h"
+#include "high/C.h"
