@@ -4,6 +4,7 @@
 #include "platform/reflect/Errors.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace HalvornTools::ECSGame::DataMigration {
 
@@ -28,6 +29,8 @@ void CheckDistinctFields(const std::vector<SerializedStructMetaData>& list)
                 throw Reflect::FormatError("field " + field.name + " of " + layout.fullName + " is listed twice");
     }
 }
+
+template <class T> T SaturatingAdd(T a, T b) { return a > std::numeric_limits<T>::max() - b ? std::numeric_limits<T>::max() : a + b; }
 
 } // namespace
 
@@ -126,12 +129,15 @@ void SaveLayouts::CheckNesting()
             }
             // All children done: sizes and depth are known.
             std::size_t bytes = 0;
+            std::uint64_t values = 1;
             int deepest = 0;
             for (const Field& field : layout.fields) {
+                if (field.form != Form::Record) values = SaturatingAdd<std::uint64_t>(values, 1);
                 switch (field.form) {
                 case Form::Record: {
                     const auto child = static_cast<std::size_t>(field.layout);
-                    bytes += layouts_[child].minBytes;
+                    bytes = SaturatingAdd<std::size_t>(bytes, layouts_[child].minBytes);
+                    values = SaturatingAdd<std::uint64_t>(values, layouts_[child].values);
                     deepest = std::max(deepest, depth[child] + 1);
                     break;
                 }
@@ -141,6 +147,7 @@ void SaveLayouts::CheckNesting()
                 }
             }
             layout.minBytes = bytes;
+            layout.values = values;
             depth[static_cast<std::size_t>(top.layout)] = deepest;
             if (deepest > kMaxNesting)
                 throw Reflect::FormatError("saved record " + layout.meta->fullName + " nests deeper than " +
@@ -162,11 +169,27 @@ const SaveLayouts::Layout& SaveLayouts::Of(const SerializedStructMetaData& layou
     extra_.push_back(std::make_unique<Layout>(Resolve(layoutMeta)));
     Layout& layout = *extra_.back();
     for (const Field& field : layout.fields) {
-        if (field.form == Form::Record) layout.minBytes += layouts_[static_cast<std::size_t>(field.layout)].minBytes;
-        else if (field.form == Form::Enum) layout.minBytes += 1;
+        if (field.form == Form::Record) {
+            const Layout& child = layouts_[static_cast<std::size_t>(field.layout)];
+            layout.minBytes = SaturatingAdd<std::size_t>(layout.minBytes, child.minBytes);
+            layout.values = SaturatingAdd<std::uint64_t>(layout.values, child.values);
+            continue;
+        }
+        layout.values = SaturatingAdd<std::uint64_t>(layout.values, 1);
+        if (field.form == Form::Enum) layout.minBytes += 1;
         else if (field.form == Form::Primitive) layout.minBytes += WorldMetaDataUtils::MinimumBytes(field.primitive);
     }
     return layout;
+}
+
+void SaveLayouts::Charge(const Layout& layout, std::uint64_t count) const
+{
+    const std::uint64_t wanted =
+        layout.values != 0 && count > std::numeric_limits<std::uint64_t>::max() / layout.values ? std::numeric_limits<std::uint64_t>::max()
+                                                                                                : layout.values * count;
+    if (wanted > valuesLeft_)
+        throw Reflect::FormatError("saved values of " + layout.meta->fullName + " would build far more than the file holds");
+    valuesLeft_ -= wanted;
 }
 
 int SaveLayouts::ComponentIndex(std::string_view fullName) const

@@ -41,7 +41,19 @@ public:
         std::vector<Field> fields;
         // Bytes a value of this layout takes at least.
         std::size_t minBytes = 0;
+        // Values (maps and leaves) one value of this layout holds, nested ones included.
+        std::uint64_t values = 1;
     };
+
+    // A reader may build at most this many values per byte of its input, plus kValueAllowance,
+    // so records that take no bytes (nested field-less records) cannot make a small file
+    // expand into a large world.
+    static constexpr std::uint64_t kValuesPerByte = 16;
+    static constexpr std::uint64_t kValueAllowance = 1 << 16;
+    // Sets the budget from the bytes a read has in front of it.
+    void BudgetFor(std::size_t bytes) const { valuesLeft_ = kValuesPerByte * bytes + kValueAllowance; }
+    // Takes count values of a layout from the budget; throws Reflect::FormatError when spent.
+    void Charge(const Layout& layout, std::uint64_t count = 1) const;
 
     SaveLayouts(const WorldMetaData& meta, Mode mode);
 
@@ -74,6 +86,7 @@ private:
     std::unordered_map<std::string_view, int> bufferByName_;
     std::unordered_map<std::string_view, bool> enums_;
     mutable std::vector<std::unique_ptr<Layout>> extra_;
+    mutable std::uint64_t valuesLeft_ = kValueAllowance;
 };
 
 } // namespace HalvornTools::ECSGame::DataMigration

@@ -14,16 +14,11 @@ namespace {
 
 // A count read from the file, checked against the bytes left: every item takes at least
 // minBytes, so a larger count can only end early, and is refused before anything is built.
-std::int32_t ReadCount(Reflect::BinaryReader& br, std::size_t minBytes, const char* what)
+std::int32_t ReadCount(Reflect::BinaryReader& br, std::size_t minBytes)
 {
     const std::int32_t count = br.ReadInt32();
     if (count <= 0) return 0;
-    if (minBytes == 0) {
-        if (count > UnversionedEntity::kMaxEmptyItems)
-            throw Reflect::FormatError(std::string("too many ") + what + " without content: " + std::to_string(count));
-        return count;
-    }
-    if (static_cast<std::size_t>(count) > br.Remaining() / minBytes)
+    if (minBytes > 0 && static_cast<std::size_t>(count) > br.Remaining() / minBytes)
         throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
     return count;
 }
@@ -120,7 +115,10 @@ FieldMap UnversionedEntity::ReadUnversioned(const SerializedStructMetaData& valu
                                             const WorldMetaData& meta)
 {
     SaveLayouts layouts(meta, SaveLayouts::Mode::Reading);
-    return ReadUnversioned(layouts.Of(valueMeta), br, layouts);
+    layouts.BudgetFor(br.Remaining());
+    const Layout& layout = layouts.Of(valueMeta);
+    layouts.Charge(layout);
+    return ReadUnversioned(layout, br, layouts);
 }
 
 void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const WorldMetaData& meta) const
@@ -130,7 +128,9 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const WorldMetaData& me
 
 void UnversionedEntity::Read(Reflect::BinaryReader& br, const WorldMetaData& meta)
 {
-    Read(br, SaveLayouts(meta, SaveLayouts::Mode::Reading));
+    SaveLayouts layouts(meta, SaveLayouts::Mode::Reading);
+    layouts.BudgetFor(br.Remaining());
+    Read(br, layouts);
 }
 
 void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layouts) const
@@ -167,7 +167,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
 void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
     components.clear();
-    const std::int32_t componentCount = ReadCount(br, 4, "components");
+    const std::int32_t componentCount = ReadCount(br, 4);
     for (std::int32_t i = 0; i < componentCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.componentCount())
@@ -176,11 +176,12 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         const Layout& layout = layouts.Component(index);
         if (components.Contains(layout.meta->fullName))
             throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
+        layouts.Charge(layout);
         components.Set(layout.meta->fullName, ReadUnversioned(layout, br, layouts));
     }
 
     buffers.clear();
-    const std::int32_t bufferCount = ReadCount(br, 8, "buffers");
+    const std::int32_t bufferCount = ReadCount(br, 8);
     for (std::int32_t i = 0; i < bufferCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.bufferCount())
@@ -190,7 +191,8 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         if (buffers.Contains(layout.meta->fullName))
             throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
         std::vector<FieldMap>& items = buffers.Set(layout.meta->fullName, {});
-        const std::int32_t itemCount = ReadCount(br, layout.minBytes, "buffer items");
+        const std::int32_t itemCount = ReadCount(br, layout.minBytes);
+        layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
         for (std::int32_t item = 0; item < itemCount; ++item) items.push_back(ReadUnversioned(layout, br, layouts));
     }
 }

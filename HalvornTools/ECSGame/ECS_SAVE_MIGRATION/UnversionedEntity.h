@@ -21,10 +21,6 @@ public:
     // Buffer element type full name to the buffer's items, in buffer order.
     NamedList<std::vector<FieldMap>> buffers;
 
-    // Buffers hold at most this many items of a layout that takes no bytes at all, the only
-    // items whose count the bytes left cannot bound.
-    static constexpr std::int32_t kMaxEmptyItems = 1 << 16;
-
     // One entity record against a metadata block (on reading, the one of the same file).
     void Write(Reflect::BinaryWriter& bw, const WorldMetaData& meta) const;
     void Read(Reflect::BinaryReader& br, const WorldMetaData& meta);

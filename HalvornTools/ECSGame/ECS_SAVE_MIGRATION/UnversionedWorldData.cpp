@@ -41,6 +41,7 @@ void UnversionedWorldData::Read(Reflect::BinaryReader& br)
 {
     meta.Read(br);
     SaveLayouts layouts(meta, SaveLayouts::Mode::Reading);
+    layouts.BudgetFor(br.Remaining());
     entities.clear();
     std::int32_t count = br.ReadInt32();
     if (count > 0 && static_cast<std::size_t>(count) > br.Remaining() / kMinEntityBytes)

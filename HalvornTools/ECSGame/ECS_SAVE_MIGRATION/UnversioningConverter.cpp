@@ -30,10 +30,6 @@ private:
     std::vector<std::max_align_t> words_;
 };
 
-bool IsCodecPrimitive(const TypeDescription& type)
-{
-    return (type.IsPrimitive() || type.IsDecimal()) && WorldMetaDataUtils::PrimitiveTypeIsAllowed(type.fullName);
-}
 
 UnversionedValue FromBoxedPrimitive(const Reflect::Value& value)
 {
@@ -57,6 +53,52 @@ Reflect::Value ToBoxedPrimitive(const UnversionedValue& value)
             else return Reflect::Value(v);
         },
         value.storage());
+}
+
+template <class T> bool Put(const UnversionedValue& value, void* address)
+{
+    const T* v = value.GetIf<T>();
+    if (v == nullptr) return false;
+    std::memcpy(address, v, sizeof(T));
+    return true;
+}
+
+// A saved primitive of exactly the field's kind, stored as it is; false for any other kind.
+bool WritePrimitiveAt(PrimitiveKind kind, const UnversionedValue& value, void* address)
+{
+    switch (kind) {
+    case PrimitiveKind::Boolean: return Put<bool>(value, address);
+    case PrimitiveKind::Byte: return Put<std::uint8_t>(value, address);
+    case PrimitiveKind::Char: return Put<char16_t>(value, address);
+    case PrimitiveKind::Decimal: return Put<Reflect::Decimal>(value, address);
+    case PrimitiveKind::Double: return Put<double>(value, address);
+    case PrimitiveKind::Single: return Put<float>(value, address);
+    case PrimitiveKind::Int32: return Put<std::int32_t>(value, address);
+    case PrimitiveKind::Int64: return Put<std::int64_t>(value, address);
+    }
+    return false;
+}
+
+template <class T> UnversionedValue Get(const void* address)
+{
+    T v;
+    std::memcpy(&v, address, sizeof(T));
+    return v;
+}
+
+UnversionedValue ReadPrimitiveAt(PrimitiveKind kind, const void* address)
+{
+    switch (kind) {
+    case PrimitiveKind::Boolean: return Get<bool>(address);
+    case PrimitiveKind::Byte: return Get<std::uint8_t>(address);
+    case PrimitiveKind::Char: return Get<char16_t>(address);
+    case PrimitiveKind::Decimal: return Get<Reflect::Decimal>(address);
+    case PrimitiveKind::Double: return Get<double>(address);
+    case PrimitiveKind::Single: return Get<float>(address);
+    case PrimitiveKind::Int32: return Get<std::int32_t>(address);
+    case PrimitiveKind::Int64: return Get<std::int64_t>(address);
+    }
+    return {};
 }
 
 std::string SafeText(const TypeDescription& type, const void* address)
@@ -133,7 +175,7 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const Reflect
 UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const TypeDescription& type, const void* address,
                                                                    const WorldMetaDataUtils& savedTypes)
 {
-    if (IsCodecPrimitive(type)) return FromBoxedPrimitive(type.Box(address));
+    if (auto kind = savedTypes.PrimitiveKindOfType(&type)) return ReadPrimitiveAt(*kind, address);
     if (type.IsEnum()) {
         const Reflect::Value boxed = type.Box(address);
         const std::int64_t number = boxed.AsEnumValue() ? boxed.AsEnumValue()->value : 0;
@@ -142,7 +184,7 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const TypeDes
     }
     if (savedTypes.IsRegisteredStruct(&type)) {
         FieldMap map;
-        const auto fields = WorldMetaDataUtils::GetFieldsToSerialize(type);
+        const auto& fields = savedTypes.FieldsOf(type);
         map.Reserve(fields.size());
         for (const auto* field : fields) {
             const TypeDescription* declared = field->DeclaredType();
@@ -180,17 +222,20 @@ bool UnversioningConverter::Savable(const Reflect::FieldDescription& field, cons
 {
     const TypeDescription* declared = field.DeclaredType();
     if (declared == nullptr || field.holdsReference || field.isNullable) return false;
-    return IsCodecPrimitive(*declared) || savedTypes.IsRegisteredEnum(declared) || savedTypes.IsRegisteredStruct(declared);
+    return savedTypes.PrimitiveKindOfType(declared).has_value() || savedTypes.IsRegisteredEnum(declared) ||
+           savedTypes.IsRegisteredStruct(declared);
 }
 
 bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const TypeDescription& type, void* address,
                                         const WorldMetaDataUtils& savedTypes)
 {
-    const bool known = GetType(type.fullName) == &type;
-    if (known && IsCodecPrimitive(type)) {
+    // Only the current types take saved values: those of the saved-type registry and its codec.
+    const bool known = type.registry == &savedTypes.registry();
+    if (auto kind = known ? savedTypes.PrimitiveKindOfType(&type) : std::nullopt) {
         if (saved.IsNone()) return false;
         if (!saved.IsPrimitive())
             throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
+        if (WritePrimitiveAt(*kind, saved, address)) return true;
         // The same type or a widening conversion; a narrower field cannot take the saved value.
         try {
             type.Unbox(ToBoxedPrimitive(saved), address);
@@ -200,7 +245,7 @@ bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const Typ
         }
         return true;
     }
-    if (known && type.IsEnum()) {
+    if (known && savedTypes.IsRegisteredEnum(&type)) {
         const std::string* name = saved.AsText();
         if (name == nullptr) throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
         std::int64_t number = 0;
@@ -225,7 +270,7 @@ bool UnversioningConverter::ConvertRecordInto(const FieldMap& saved, const TypeD
     // A nested value that cannot be converted keeps its default and fails the whole record, so
     // the loss is reported rather than silent.
     bool converted = true;
-    for (const auto* field : WorldMetaDataUtils::GetFieldsToSerialize(type)) {
+    for (const auto* field : savedTypes.FieldsOf(type)) {
         if (!Savable(*field, savedTypes)) continue;
         const UnversionedValue* entry = saved.Find(field->name);
         if (entry == nullptr) throw Reflect::FormatError("field " + field->name + " of " + type.fullName + " is not in the save");
@@ -280,7 +325,7 @@ bool UnversioningConverter::RebindComponent(Ecs::World& world, Ecs::Entity entit
         return false;
     }
     std::vector<const Reflect::FieldDescription*> fields;
-    for (const auto* field : WorldMetaDataUtils::GetFieldsToSerialize(*type))
+    for (const auto* field : savedTypes.FieldsOf(*type))
         if (Savable(*field, savedTypes)) fields.push_back(field);
     if (fields.size() != saved.size()) {
         Engine::Debug::LogError("componentType " + name + " fileds count changed " +

@@ -173,6 +173,28 @@ WorldMetaDataUtils::WorldMetaDataUtils(const Reflect::Registry& registry) : regi
 
     for (const TypeDescription* type : own)
         if (type->IsEnum() && Referenced(type)) enumTypes.push_back(type);
+
+    components_.insert(componentTypes.begin(), componentTypes.end());
+    buffers_.insert(bufferItemTypes.begin(), bufferItemTypes.end());
+    structs_.insert(allStructTypes.begin(), allStructTypes.end());
+    enums_.insert(enumTypes.begin(), enumTypes.end());
+    for (const TypeDescription* type : allStructTypes) fields_.emplace(type, GetFieldsToSerialize(*type));
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (const TypeDescription* type = registry.FindByFullName(AllowedPrimitiveTypeNames()[i])) primitives_.emplace(type, kKinds[i]);
+}
+
+std::optional<PrimitiveKind> WorldMetaDataUtils::PrimitiveKindOfType(const TypeDescription* type) const
+{
+    auto it = primitives_.find(type);
+    if (it == primitives_.end()) return std::nullopt;
+    return it->second;
+}
+
+const std::vector<const Reflect::FieldDescription*>& WorldMetaDataUtils::FieldsOf(const TypeDescription& type) const
+{
+    auto it = fields_.find(&type);
+    if (it == fields_.end()) throw Reflect::InvalidOperationError(type.fullName + " is not a saved record");
+    return it->second;
 }
 
 bool WorldMetaDataUtils::Referenced(const TypeDescription* candidate) const
@@ -195,10 +217,10 @@ std::shared_ptr<const WorldMetaDataUtils> WorldMetaDataUtils::Of(const Reflect::
 
 const WorldMetaDataUtils& WorldMetaDataUtils::Current() { return *Of(Reflect::Registry::Global()); }
 
-bool WorldMetaDataUtils::IsComponentType(const TypeDescription* type) const { return Contains(componentTypes, type); }
-bool WorldMetaDataUtils::IsBufferItemType(const TypeDescription* type) const { return Contains(bufferItemTypes, type); }
-bool WorldMetaDataUtils::IsRegisteredStruct(const TypeDescription* type) const { return Contains(allStructTypes, type); }
-bool WorldMetaDataUtils::IsRegisteredEnum(const TypeDescription* type) const { return Contains(enumTypes, type); }
+bool WorldMetaDataUtils::IsComponentType(const TypeDescription* type) const { return components_.count(type) > 0; }
+bool WorldMetaDataUtils::IsBufferItemType(const TypeDescription* type) const { return buffers_.count(type) > 0; }
+bool WorldMetaDataUtils::IsRegisteredStruct(const TypeDescription* type) const { return structs_.count(type) > 0; }
+bool WorldMetaDataUtils::IsRegisteredEnum(const TypeDescription* type) const { return enums_.count(type) > 0; }
 
 std::vector<const Reflect::FieldDescription*> WorldMetaDataUtils::GetFieldsToSerialize(const TypeDescription& type)
 {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Reflect {
@@ -71,9 +73,13 @@ public:
     bool IsBufferItemType(const Reflect::TypeDescription* type) const;
     bool IsRegisteredStruct(const Reflect::TypeDescription* type) const;
     bool IsRegisteredEnum(const Reflect::TypeDescription* type) const;
+    // The codec primitive a described type of this registry is, if it is one.
+    std::optional<PrimitiveKind> PrimitiveKindOfType(const Reflect::TypeDescription* type) const;
 
     // Every instance field, public or not, in declaration order.
     static std::vector<const Reflect::FieldDescription*> GetFieldsToSerialize(const Reflect::TypeDescription& type);
+    // The same for a registered record, looked up once when the registry is built.
+    const std::vector<const Reflect::FieldDescription*>& FieldsOf(const Reflect::TypeDescription& type) const;
     // The full name a field's declared type is saved under.
     static std::string FieldTypeFullName(const Reflect::FieldDescription& field);
 
@@ -89,6 +95,9 @@ private:
     bool Referenced(const Reflect::TypeDescription* candidate) const;
 
     const Reflect::Registry* registry_;
+    std::unordered_set<const Reflect::TypeDescription*> components_, buffers_, structs_, enums_;
+    std::unordered_map<const Reflect::TypeDescription*, std::vector<const Reflect::FieldDescription*>> fields_;
+    std::unordered_map<const Reflect::TypeDescription*, PrimitiveKind> primitives_;
 };
 
 } // namespace HalvornTools::ECSGame::DataMigration

@@ -238,7 +238,26 @@ TEST(WorldSaveFormat, HugeCountsFailWithoutHugeAllocations)
     auto metaList = Bytes({1, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F});
     EXPECT_THROW(UnversionedWorldData::FromBytes(metaList), Reflect::EndOfStreamError);
 
-    // Items of a layout without fields take no bytes: their count is capped instead.
+    // Records without fields take no bytes: what they may build is bounded by the file's size.
+    UnversionedWorldData nested;
+    nested.meta.components.push_back({"Ns.L0", {}});
+    for (int level = 0; level < 12; ++level) {
+        std::vector<SerializedStructMetaData::Field> fields;
+        for (int f = 0; f < 30; ++f) fields.push_back({"Ns.L" + std::to_string(level + 1), "f" + std::to_string(f)});
+        if (level == 0) nested.meta.components[0].fields = fields;
+        else nested.meta.serializedStructs.push_back({"Ns.L" + std::to_string(level), fields});
+    }
+    nested.meta.serializedStructs.push_back({"Ns.L12", {}});
+    auto nestedFile = nested.ToBytes();
+    Append(nestedFile, {}); // the entity list replaced by one entity with one Ns.L0
+    nestedFile.resize(nestedFile.size() - 4);
+    AppendInt(nestedFile, 1);
+    AppendInt(nestedFile, 1);
+    AppendInt(nestedFile, 0);
+    AppendInt(nestedFile, 0);
+    EXPECT_THROW(UnversionedWorldData::FromBytes(nestedFile), Reflect::FormatError);
+
+    // Items of a layout without fields take no bytes: their count is bounded the same way.
     UnversionedWorldData world;
     world.meta.buffers.push_back({"Ns.Empty", {}});
     UnversionedEntity entity;
