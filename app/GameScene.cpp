@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/GDPR/GDPRWindow.h"
@@ -66,6 +67,7 @@ void RegisterGameScene()
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
+        HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });
