@@ -2,6 +2,7 @@
 
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/GDPR/GDPRWindow.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
@@ -70,6 +71,8 @@ void RegisterGameScene()
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
+        // Play and pause in the top-right corner and on the space bar; never in Release builds.
+        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
     });
 }
 
