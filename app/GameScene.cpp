@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
@@ -67,6 +68,7 @@ void RegisterGameScene()
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
+        HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
         // Play and pause in the top-right corner and on the space bar; never in Release builds.
