@@ -1,0 +1,20 @@
+#include "game/meta/MetaInstaller.h"
+
+#include "game/arena/Settings/Settings.h"
+#include "game/meta/Analytics/CarsAnalytics.h"
+#include "game/meta/PlayerMeta.h"
+#include "game/meta/Skins/SkinManager.h"
+#include "platform/di/BindingBuilder.h"
+#include "platform/di/Container.h"
+
+namespace Roadix {
+
+void MetaInstaller::InstallBindings(Di::Container& container)
+{
+    if (!container.HasBinding<Settings>()) container.Bind<Settings>().FromInstance(settings_);
+    container.Bind<PlayerMeta, ICarPlayerStats>().AsSingle().NonLazy();
+    container.Bind<SkinManager, Di::IInitializable>().FromInstance(skins_);
+    container.Bind<CarsAnalytics>().FromInstance(analytics_);
+}
+
+} // namespace Roadix

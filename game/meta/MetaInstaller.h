@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace Roadix {
+
+class CarsAnalytics;
+class Settings;
+class SkinManager;
+
+// Binds the meta game's scene objects: the progress facade (made once, at start, and handed
+// to the cars as their stats), the skin manager, the analytics catalogue and the settings.
+class MetaInstaller : public Di::Installer {
+public:
+    MetaInstaller(Settings& settings, SkinManager& skins, CarsAnalytics& analytics)
+        : settings_(settings), skins_(skins), analytics_(analytics)
+    {
+    }
+    void InstallBindings(Di::Container& container) override;
+
+private:
+    Settings& settings_;
+    SkinManager& skins_;
+    CarsAnalytics& analytics_;
+};
+
+} // namespace Roadix

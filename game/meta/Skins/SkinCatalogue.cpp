@@ -1,0 +1,87 @@
+#include "game/meta/Skins/SkinCatalogue.h"
+
+#include "game/meta/Skins/CarSkinPreview.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/sdl/Material.h"
+#include "platform/engine/sdl/Mesh.h"
+#include "platform/engine/sdl/MeshRenderer.h"
+
+#include <memory>
+
+namespace Roadix {
+
+using Engine::Vector3;
+
+namespace {
+
+std::shared_ptr<const Engine::Mesh> UnitBox()
+{
+    static const auto box = std::make_shared<const Engine::Mesh>(Engine::Mesh::Box());
+    return box;
+}
+
+std::shared_ptr<Engine::Material> Paint(const std::string& name, Engine::Color color)
+{
+    auto m = std::make_shared<Engine::Material>();
+    m->name = name;
+    m->color = color;
+    return m;
+}
+
+void Box(Engine::GameObject& parent, const char* name, std::shared_ptr<Engine::Material> material, Vector3 position,
+         Vector3 scale)
+{
+    Engine::GameObject* piece = Engine::GameObject::Create(name, parent.transform());
+    piece->transform()->SetLocalPosition(position);
+    piece->transform()->SetLocalScale(scale);
+    auto* renderer = piece->AddComponent<Engine::MeshRenderer>();
+    renderer->mesh = UnitBox();
+    renderer->material = std::move(material);
+}
+
+struct Shape {
+    const char* name;
+    const char* analyticsId;
+    int unlockLevel;
+    Vector3 body;
+    Vector3 cabin;
+    Engine::Color trim;
+};
+
+CarSkin Make(const Shape& shape)
+{
+    CarSkin skin;
+    skin.skinName = shape.name;
+    skin.analyticsId = shape.analyticsId;
+    skin.unlockLevel = shape.unlockLevel;
+    skin.newVersion = true;
+    skin.skinTexturesCount = 1;
+    skin.preview = Engine::Template(std::string(shape.name) + " preview", [shape](Engine::GameObject& root) {
+        auto* preview = root.AddComponent<CarSkinPreview>();
+        preview->rotateSpeed = 1.0f;
+        auto body = Paint("Body", Engine::Color::white);
+        preview->colorMaterials.push_back(body);
+        Box(root, "Body", body, Vector3(0, shape.body.y * 0.5f, 0), shape.body);
+        Box(root, "Cabin", Paint("Cabin", shape.trim),
+            Vector3(0, shape.body.y + shape.cabin.y * 0.5f, -shape.body.z * 0.1f), shape.cabin);
+    });
+    return skin;
+}
+
+} // namespace
+
+std::vector<CarSkin> SkinCatalogue::Default()
+{
+    static const Shape shapes[] = {
+        {"Classic", "classic", 1, Vector3(1.0f, 0.5f, 2.0f), Vector3(0.8f, 0.4f, 1.0f), Engine::Color(0.2f, 0.2f, 0.25f, 1)},
+        {"Racer", "racer", 2, Vector3(1.1f, 0.35f, 2.4f), Vector3(0.6f, 0.3f, 0.8f), Engine::Color(0.1f, 0.1f, 0.1f, 1)},
+        {"Truck", "truck", 4, Vector3(1.2f, 0.7f, 2.6f), Vector3(1.1f, 0.6f, 0.9f), Engine::Color(0.5f, 0.5f, 0.55f, 1)},
+        {"Buggy", "buggy", 6, Vector3(1.0f, 0.4f, 1.6f), Vector3(0.9f, 0.5f, 0.7f), Engine::Color(0.9f, 0.9f, 0.9f, 1)},
+    };
+    std::vector<CarSkin> skins;
+    for (const Shape& shape : shapes) skins.push_back(Make(shape));
+    return skins;
+}
+
+} // namespace Roadix
