@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/GDPR/GDPRWindow.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
@@ -68,6 +69,8 @@ void RegisterGameScene()
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
+        // Play and pause in the top-right corner and on the space bar; never in Release builds.
+        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
     });
 }
 

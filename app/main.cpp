@@ -1,14 +1,10 @@
-#include "GameScene.h"
+#include "GameSetup.h"
 
 #include "platform/engine/Files.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/particles/ParticleSystem.h"
-#include "platform/engine/sdl/SceneRendering.h"
 #include "platform/engine/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -41,15 +37,7 @@ int Run(const Options& options)
     Engine::WindowOptions windowOptions;
     windowOptions.headless = options.headless;
     Engine::Window window(windowOptions);
-    // Cameras draw the world, then particles; the UI layer hooks itself in after them.
-    Engine::SceneRendering::Install(runtime);
-    Engine::ParticleSystem::InstallRendering(runtime);
-
-    Roadix::RegisterGameScene();
-    Engine::SceneManager::LoadScene(Roadix::kGameSceneName);
-
-    // A desktop window otherwise spins as fast as it can; the game plays at 60 frames a second.
-    Engine::Time::SetTargetFrameRate(60);
+    Roadix::SetUpGame(runtime);
 
     Engine::GameLoopOptions loop;
     loop.frames = options.frames;

@@ -74,8 +74,7 @@ function(roadix_module_tests)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT
-        "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+      PROPERTIES ENVIRONMENT "${ROADIX_TEST_ENVIRONMENT}")
   endforeach()
 endfunction()
 

@@ -30,7 +30,7 @@ public:
 
     // 40, 50 and 60 ms for light, medium and heavy; 60 for anything else.
     static std::int64_t GetAndroidMS(HapticType type);
-    static bool SpecialCaseForOldIPhone(HapticType type) { return false; }
+    static bool SpecialCaseForOldIPhone([[maybe_unused]] HapticType type) { return false; }
 };
 
 } // namespace HalvornTools

@@ -27,7 +27,7 @@ bool SettingsResources::Apply(void* instance, const Reflect::TypeDescription& ty
     }
 
     std::string error;
-    if (!Reflect::TryFromJsonOverwrite(instance, type, json->dump(), &error)) {
+    if (!Reflect::TryFromJsonTreeOverwrite(instance, type, nlohmann::ordered_json(*json), &error)) {
         Engine::Debug::LogError(Engine::Format("Resource {0} cannot be read into {1}: {2}; the defaults are used",
                                                resourceName, type.fullName, error));
         return false;

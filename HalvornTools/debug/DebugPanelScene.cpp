@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 
 namespace HalvornTools::DebugTools {
@@ -50,23 +51,33 @@ GameObject* Holder(const std::string& name, Engine::Transform* parent)
 }
 
 // The header template lies outside the page template, so that every page copies the original.
+// Both item parents scroll: a page longer than the screen is read by dragging or the wheel.
 DebugPanelTabView* BuildPageTemplate(Engine::Transform* tabsParent, DebugPanelItemHeader* header)
 {
     GameObject* page = StretchedObject("Page", tabsParent);
     auto* view = page->AddComponent<DebugPanelTabView>();
 
-    GameObject* items = StretchedObject("Items", page->transform());
+    // Below the several-items view, which covers it whenever it is shown.
+    EUI::ScrollRect* singleView = EUI::DefaultControls::CreateScrollView("SingleView", page->transform());
+    Stretched(singleView->gameObject());
+    GameObject* single = singleView->content->gameObject();
+    single->SetName("Single");
+    view->singleItemParent = single->transform();
+
+    EUI::ScrollRect* itemsView = EUI::DefaultControls::CreateScrollView("ItemsView", page->transform());
+    Stretched(itemsView->gameObject());
+    GameObject* items = itemsView->content->gameObject();
+    items->SetName("Items");
     auto* layout = items->AddComponent<EUI::VerticalLayoutGroup>();
     layout->padding = {12, 12, 8, 8};
     layout->spacing = 8;
+    // Every header and item gets its own preferred height, so none is drawn over another.
     layout->childControlWidth = true;
+    layout->childControlHeight = true;
     layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
-    view->multipleItemsParentObject = items;
+    view->multipleItemsParentObject = itemsView->gameObject();
     view->multipleItemsParentTransform = items->transform();
-
-    GameObject* single = StretchedObject("Single", page->transform());
-    view->singleItemParent = single->transform();
 
     view->headerTemplate = header;
     return view;

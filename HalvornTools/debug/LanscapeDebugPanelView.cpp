@@ -10,14 +10,17 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 namespace HalvornTools::DebugTools {
 
 void LanscapeDebugPanelView::Init(Engine::Transform* transform)
 {
     if (!transform || !transform->IsAlive()) return;
+    // A scroll view keeps its mask: it clips to its screen-aligned bounds, which a quarter turn
+    // keeps exact, and without it a long page would be drawn over the tab strip.
     for (Engine::UI::RectMask* mask : transform->gameObject()->GetComponentsInChildren<Engine::UI::RectMask>(true))
-        mask->SetEnabled(false);
+        if (!mask->gameObject()->GetComponent<Engine::UI::ScrollRect>()) mask->SetEnabled(false);
 }
 
 void LanscapeDebugPanelView::OnEnable()

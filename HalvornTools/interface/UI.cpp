@@ -17,6 +17,7 @@ void UI::DelayPressing(int frames)
 {
     EnsureInited();
     minPressingFrame_ = currFrame_ + frames;
+    ApplyToEventSystem();
 }
 
 bool UI::pressEnabled() { return currFrame_ >= minPressingFrame_ && _pressEnabled; }
@@ -26,6 +27,8 @@ void UI::SetPressEnabled(bool value)
     if (value == _pressEnabled) return;
     EnsureInited();
     _pressEnabled = value;
+    // At once: the event system may handle the next input before the gate's own update runs.
+    ApplyToEventSystem();
 }
 
 void UI::Awake() { instance_ = Engine::Ref<UI>(this); }
@@ -33,14 +36,19 @@ void UI::Awake() { instance_ = Engine::Ref<UI>(this); }
 void UI::Update()
 {
     ++currFrame_;
+    if (!ApplyToEventSystem() && instance_) {
+        if (!instance_->warned_) Engine::Debug::LogError("The press gate UI needs a UI event system in the scene");
+        instance_->warned_ = true;
+    }
+}
+
+bool UI::ApplyToEventSystem()
+{
     if (!eventSystem_) eventSystem_ = Engine::Ref<Engine::UI::EventSystem>(Engine::UI::EventSystem::current());
     Engine::UI::EventSystem* system = eventSystem_.Get();
-    if (!system) {
-        if (!warned_) Engine::Debug::LogError("The press gate UI needs a UI event system in the scene");
-        warned_ = true;
-        return;
-    }
+    if (!system) return false;
     system->SetEnabled(pressEnabled());
+    return true;
 }
 
 } // namespace HalvornTools::UI

@@ -11,7 +11,8 @@ namespace HalvornTools::UI {
 
 // The press gate: switches every press on the UI off for a number of frames, or until told
 // otherwise, by switching the UI event system off. Its scene object ("UI") is made on first
-// use; from then on it counts frames.
+// use; from then on it counts frames. Closing the gate switches the event system off at once,
+// so no press gets through after it, whenever in the frame it is closed.
 class UI : public Engine::Behaviour {
 public:
     static const Engine::Ref<UI>& instance() { return instance_; }
@@ -32,6 +33,9 @@ public:
     void Update() override;
 
 private:
+    // Sets the event system's switch to pressEnabled(); false when there is no event system.
+    static bool ApplyToEventSystem();
+
     static inline Engine::Ref<UI> instance_;
     static inline int currFrame_ = 0;
     static inline int minPressingFrame_ = 0;

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 
 namespace HalvornTools {
@@ -17,17 +18,25 @@ Engine::Task<std::string> Email::SendFromGoogleSMTPServer(std::string receiverEm
                                                           std::string body, std::string senderGMail,
                                                           std::string senderGMailPass)
 {
-    // Failures up to here are the task's own: the mail could not even be prepared.
-    MailMessage message(senderGMail, receiverEmail, std::move(title), std::move(body));
-    const MailSettings settings = MailSettings::Load();
-    if (settings.server.empty()) throw std::invalid_argument("No mail server is set");
-    SmtpTransfer transfer({settings.server, settings.port, settings.caFile, message.from(), std::move(senderGMailPass),
-                           message.from(), message.to(), message.Compose(std::time(nullptr))});
+    // A mail that cannot even be prepared ends like any other failure: the caller always gets
+    // an answer. The reasons name no address, server or password.
+    std::unique_ptr<SmtpTransfer> transfer;
+    try {
+        MailMessage message(senderGMail, receiverEmail, std::move(title), std::move(body));
+        const MailSettings settings = MailSettings::Load();
+        if (settings.server.empty()) throw std::invalid_argument("No mail server is set");
+        transfer = std::make_unique<SmtpTransfer>(SmtpTransfer::Request{
+            settings.server, settings.port, settings.caFile, message.from(), std::move(senderGMailPass),
+            message.from(), message.to(), message.Compose(std::time(nullptr))});
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("The mail cannot be prepared: ") + e.what());
+    }
+    if (!transfer) co_return std::string(kFailureText);
 
     // One step of the exchange per frame, on the main thread.
-    while (!transfer.Poll()) co_await Engine::NextFrame{};
+    while (!transfer->Poll()) co_await Engine::NextFrame{};
 
-    std::string error = transfer.aborted() ? kCancelledText : transfer.error();
+    std::string error = transfer->aborted() ? kCancelledText : transfer->error();
     if (!error.empty()) {
         Engine::Debug::LogError(error);
         error = kFailureText;

@@ -19,8 +19,8 @@ public:
     // Runs on the engine's frames: "" once the server took the mail. Any failure of the
     // exchange (no network, refused login, untrusted server, server error) is logged as an
     // error with libcurl's text, settings masked, and gives kFailureText; nothing is retried.
-    // The task itself fails only when the mail cannot be built: an address that is not one,
-    // no server set or a broken settings file.
+    // A mail that cannot be built (an address that is not one, no server set, a broken
+    // settings file) gives kFailureText too, with the reason logged; the task never fails.
     static Engine::Task<std::string> SendFromGoogleSMTPServer(std::string receiverEmail, std::string title,
                                                               std::string body, std::string senderGMail,
                                                               std::string senderGMailPass);

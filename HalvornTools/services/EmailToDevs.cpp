@@ -8,6 +8,7 @@
 #include "platform/engine/sdl/Application.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace HalvornTools {
 
@@ -30,7 +31,14 @@ Engine::Task<std::string> EmailToDevs::Send(std::string body)
 
 Engine::Task<std::string> EmailToDevs::SendToDevs(std::string subject, std::string body)
 {
-    const MailSettings settings = MailSettings::Load();
+    std::optional<MailSettings> loaded;
+    try {
+        loaded = MailSettings::Load();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("The mail settings cannot be read: ") + e.what());
+    }
+    if (!loaded) co_return std::string(Email::kFailureText);
+    const MailSettings& settings = *loaded;
     if (const auto missing = settings.Missing(); !missing.empty()) {
         std::string names;
         for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;

@@ -6,12 +6,24 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
 
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryMarkLength = 5;
+constexpr std::size_t kTemporarySuffix = 6; // the XXXXXX that mkstemp fills in
+
+bool IsLeftoverTemporary(const std::string& name)
+{
+    if (name.size() < 1 + kTemporaryMarkLength + kTemporarySuffix || name.front() != '.') return false;
+    const std::size_t mark = name.size() - kTemporarySuffix - kTemporaryMarkLength;
+    return name.compare(mark, kTemporaryMarkLength, kTemporaryMark) == 0;
+}
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* what, int error)
 {
@@ -38,7 +50,7 @@ void WriteFileAtomically(const std::filesystem::path& path, const void* data, st
     if (folder.empty()) folder = ".";
 
     TempFile temp;
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (folder / ("." + path.filename().string() + kTemporaryMark + "XXXXXX")).string();
     temp.fd = ::mkstemp(pattern.data());
     if (temp.fd < 0) Fail(path, "creating the temporary file", errno);
     temp.path = pattern;
@@ -71,6 +83,18 @@ void WriteFileAtomically(const std::filesystem::path& path, const void* data, st
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || !IsLeftoverTemporary(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 } // namespace Engine

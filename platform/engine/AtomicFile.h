@@ -12,4 +12,9 @@ namespace Engine {
 // Throws IOError; the temporary file is removed on failure and the target is untouched.
 void WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size);
 
+// Removes the temporary files that writes killed before their rename left in a folder
+// (".<name>.tmp-XXXXXX"); the files they were meant to replace are untouched. Called when the
+// app starts using the folder, before any write of its own. Answers how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace Engine

@@ -38,7 +38,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
     virtual void OnApplicationQuit() {}
 
     // Lower runs earlier in every phase; read once, when the behaviour awakes.

@@ -2,12 +2,14 @@
 
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/IOError.h"
+#include "platform/engine/Log.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 namespace Engine {
@@ -52,6 +54,13 @@ std::string Files::persistentDataPath()
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw IOError("Could not create the data folder " + folder.string() + ": " + error.message());
+    // Once per folder and run, before anything is written there.
+    static std::set<std::string> swept;
+    if (swept.insert(folder.string()).second) {
+        if (int removed = RemoveLeftoverTemporaryFiles(folder))
+            Debug::LogWarning(Format("Removed {0} temporary file(s) left in {1} by a write that did not finish",
+                                     removed, folder.string()));
+    }
     return folder.string();
 }
 

@@ -48,6 +48,8 @@ int GameLoop::Run(Runtime& runtime, Window& window, const GameLoopOptions& optio
 {
     using Clock = std::chrono::steady_clock;
 
+    // The caller may have installed the camera pass already; the loop removes only its own.
+    const bool ownRendering = !SceneRendering::IsInstalled(runtime);
     EventToken rendering = SceneRendering::Install(runtime);
     BackgroundWatch watch;
     watch.windowId = window.sdlWindow() ? SDL_GetWindowID(window.sdlWindow()) : 0;
@@ -78,7 +80,7 @@ int GameLoop::Run(Runtime& runtime, Window& window, const GameLoopOptions& optio
 
     runtime.Quit();
     SDL_DelEventWatch(&BackgroundWatch::OnEvent, &watch);
-    runtime.RemoveRenderHook(rendering);
+    if (ownRendering) runtime.RemoveRenderHook(rendering);
 
     if (!options.screenshotPath.empty() && !window.SaveScreenshot(options.screenshotPath)) {
         Debug::LogError(Format("Could not write the screenshot {0}", options.screenshotPath));

@@ -1,11 +1,12 @@
 #include "platform/engine/PlayerPrefs.h"
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -79,30 +80,57 @@ void EnsureLoaded()
     s.saveRefused = false;
 
     std::filesystem::path path = CurrentPath();
+    if (path.has_parent_path()) {
+        if (int removed = RemoveLeftoverTemporaryFiles(path.parent_path()))
+            Debug::LogWarning(Format("Removed {0} temporary file(s) left beside {1} by a save that did not finish",
+                                     removed, path.string()));
+    }
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (error) {
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        if (error && error != std::errc::no_such_file_or_directory) {
             s.saveRefused = true;
             Debug::LogError(Format("Preferences file {0} cannot be checked ({1}); preferences will not be saved",
                                    path.string(), error.message()));
         }
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        MoveAside(path, "cannot be opened");
+    if (!std::filesystem::is_regular_file(status)) {
+        // Not ours to move or replace: whatever is there stays, and the store stays in memory.
+        s.saveRefused = true;
+        Debug::LogError(Format("Preferences file {0} is a folder or another non-file; it is left as it is, the "
+                               "preferences start empty and will not be saved this session",
+                               path.string()));
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        MoveAside(path, "not valid JSON");
+    std::string text;
+    try {
+        text = Files::ReadAllText(path);
+    } catch (const std::exception& e) {
+        MoveAside(path, e.what());
         return;
     }
-    if (!parsed.is_object()) {
+    std::string parseError;
+    std::optional<nlohmann::json> parsed = JsonText::TryParse(text, &parseError);
+    if (!parsed) {
+        MoveAside(path, "not valid JSON: " + parseError);
+        return;
+    }
+    if (!parsed->is_object()) {
         MoveAside(path, "not a JSON object");
         return;
     }
-    s.values = std::move(parsed);
+    s.values = std::move(*parsed);
+}
+
+bool IsUtf8(const std::string& text)
+{
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
 }
 
 const nlohmann::json* Find(const std::string& key)
@@ -115,6 +143,18 @@ const nlohmann::json* Find(const std::string& key)
 
 void Put(const std::string& key, nlohmann::json value)
 {
+    // JSON holds UTF-8 text only; anything else would be saved mangled, so it is not stored
+    // and the key keeps what it held.
+    if (!IsUtf8(key)) {
+        Debug::LogError("Preferences: a key that is not UTF-8 text was not stored");
+        return;
+    }
+    if (value.is_string() && !IsUtf8(value.get_ref<const std::string&>())) {
+        Debug::LogError(Format("Preferences: the text for {0} is not UTF-8 and was not stored; the key keeps its "
+                               "stored value",
+                               key));
+        return;
+    }
     EnsureLoaded();
     PrefsState& s = State();
     s.values[key] = std::move(value);
@@ -194,8 +234,7 @@ bool PlayerPrefs::Save()
     try {
         std::error_code error;
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-        // Text that is not UTF-8 is written with replacement characters rather than failing the save.
-        Files::WriteAllText(path, s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        Files::WriteAllText(path, s.values.dump(2) + "\n");
         s.dirty = false;
         return true;
     } catch (const std::exception& e) {

@@ -13,7 +13,11 @@ namespace Engine {
 // missing file is an empty store; a file that cannot be parsed is renamed to
 // "prefs.json.corrupt-<timestamp>" with an error in the log and the store starts empty; when
 // even that rename fails, the store stays empty and refuses to save, so the old file is never
-// overwritten. Values the store does not understand are kept and written back unchanged.
+// overwritten. Nesting deeper than JsonText::kMaxDepth counts as unreadable. A folder (or any
+// non-file) in the file's place is left alone: an error in the log, an empty store that does
+// not save. Temporary files of a save that was killed before its rename are removed when the
+// file is read. Values the store does not understand are kept and written back unchanged.
+// A key or text that is not UTF-8 is not stored (an error in the log; the key keeps its value).
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);

@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -62,11 +63,9 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name)
     if (!path) return std::nullopt;
     auto text = Read(*path);
     if (!text) return std::nullopt;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        Debug::LogError(Format("Resource {0} is not valid JSON", path->string()));
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonText::TryParse(*text, &error);
+    if (!parsed) Debug::LogError(Format("Resource {0} is not valid JSON: {1}", path->string(), error));
     return parsed;
 }
 

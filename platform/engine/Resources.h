@@ -11,7 +11,8 @@ namespace Engine {
 // ("HLVSettings" is resources/HLVSettings.json, "Windows/Main" a file in a subfolder).
 // The folder is resources/ beside the running binary unless set (tests set it to the source
 // tree's resources/). A missing resource answers none and logs nothing; one that exists but
-// cannot be read or parsed answers none with an error in the log.
+// cannot be read or parsed (nesting deeper than JsonText::kMaxDepth included) answers none
+// with an error in the log.
 class Resources {
 public:
     // <name>.txt, else <name>.json.

@@ -154,12 +154,26 @@ void Runtime::Quit()
 
 EventToken Runtime::AddRenderHook(int order, std::function<void()> render)
 {
+    return InstallRenderHook({}, order, std::move(render));
+}
+
+EventToken Runtime::InstallRenderHook(const std::string& name, int order, std::function<void()> render)
+{
     if (!render) return {};
+    if (EventToken existing = FindRenderHook(name)) return existing;
     EventToken token{nextRenderHookId_++};
     auto at = std::upper_bound(renderHooks_.begin(), renderHooks_.end(), order,
                                [](int value, const RenderHook& hook) { return value < hook.order; });
-    renderHooks_.insert(at, RenderHook{token.id, order, std::move(render)});
+    renderHooks_.insert(at, RenderHook{token.id, order, std::move(render), name});
     return token;
+}
+
+EventToken Runtime::FindRenderHook(const std::string& name) const
+{
+    if (name.empty()) return {};
+    for (const RenderHook& hook : renderHooks_)
+        if (hook.name == name) return EventToken{hook.id};
+    return {};
 }
 
 bool Runtime::RemoveRenderHook(EventToken token)

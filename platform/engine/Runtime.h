@@ -60,6 +60,11 @@ public:
 
     // Drawing done in the render phase; lower order first (equal orders in adding order).
     EventToken AddRenderHook(int order, std::function<void()> render);
+    // As AddRenderHook, once per name: while a hook of that name is there, installing it again
+    // adds nothing and answers the first one's token, so no drawing pass runs twice a frame.
+    EventToken InstallRenderHook(const std::string& name, int order, std::function<void()> render);
+    // The token of the named hook; an empty token when none is installed.
+    EventToken FindRenderHook(const std::string& name) const;
     bool RemoveRenderHook(EventToken token);
     // The owned form of AddRenderHook: the hook goes when the subscription ends. A
     // subscription that outlives the runtime ends as a no-op.
@@ -76,6 +81,7 @@ private:
         std::uint64_t id;
         int order;
         std::function<void()> render;
+        std::string name;
     };
 
     void RunFixedSteps();

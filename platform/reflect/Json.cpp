@@ -1,5 +1,7 @@
 #include "platform/reflect/Json.h"
 
+#include "platform/engine/JsonText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -72,7 +74,14 @@ Json WriteValue(const TypeDescription& type, const void* address)
     case Kind::Primitive: return WritePrimitive(type.Box(address));
     case Kind::Decimal: return static_cast<const Decimal*>(address)->ToString();
     case Kind::String: return *static_cast<const std::string*>(address);
-    case Kind::Enum: return type.Box(address).AsEnumValue()->value;
+    case Kind::Enum: {
+        const std::int64_t value = type.Box(address).AsEnumValue()->value;
+        // Values are kept as 64-bit signed numbers; an unsigned 64-bit enum's upper half is
+        // written as the unsigned number it is.
+        const TypeDescription* underlying = type.EnumUnderlyingType();
+        if (underlying != nullptr && underlying->fullName == "System.UInt64") return static_cast<std::uint64_t>(value);
+        return value;
+    }
     case Kind::List: {
         Json out = Json::array();
         const TypeDescription& element = *type.ElementType();
@@ -148,6 +157,19 @@ std::optional<T> IntegerOf(const Json& json)
     return std::nullopt;
 }
 
+// A number read for a float: one that rounds to a finite float is taken (the shortest digits
+// of +-FLT_MAX, 3.4028235e+38, lie just above it as a double); one beyond that is refused.
+std::optional<Value> FloatOf(double v)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (!std::isfinite(v)) return Value(static_cast<float>(v));
+    // Halfway between FLT_MAX and 2^128 rounds to infinity; below it, to FLT_MAX.
+    static const double kRoundsToMax = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    if (std::fabs(v) >= kRoundsToMax) return std::nullopt;
+    if (std::fabs(v) > static_cast<double>(kMax)) return Value(v > 0 ? kMax : -kMax);
+    return Value(static_cast<float>(v));
+}
+
 // Reads a primitive of the description's C++ type from JSON; nullopt when the shape is wrong.
 std::optional<Value> ReadPrimitive(const TypeDescription& type, const Json& json)
 {
@@ -156,8 +178,7 @@ std::optional<Value> ReadPrimitive(const TypeDescription& type, const Json& json
     if (n == "System.Single") {
         auto v = NumberOf(json);
         if (!v) return std::nullopt;
-        if (std::isfinite(*v) && std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-        return Value(static_cast<float>(*v));
+        return FloatOf(*v);
     }
     if (n == "System.Double") {
         auto v = NumberOf(json);
@@ -208,7 +229,7 @@ std::optional<std::int64_t> ReadEnum(const TypeDescription& type, const Json& js
 }
 
 // Deeper nesting than any settings object has can only come from a corrupt text.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = Engine::JsonText::kMaxDepth;
 
 // One walk serves both the check (instance == nullptr: nothing is touched) and the change.
 void ReadValue(const TypeDescription& type, const Json& json, void* address, const std::string& path, int depth);
@@ -280,7 +301,9 @@ void ReadValue(const TypeDescription& type, const Json& json, void* address, con
 Json Parse(std::string_view text)
 {
     try {
-        return Json::parse(text);
+        return Engine::JsonText::Parse<Json>(text);
+    } catch (const Engine::JsonText::TooDeep& e) {
+        throw FormatError(std::string("JSON cannot be read: ") + e.what());
     } catch (const Json::parse_error& e) {
         throw FormatError(std::string("JSON cannot be read: ") + e.what());
     }
@@ -318,7 +341,12 @@ std::string ToJson(const Value& object)
 void FromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json)
 {
     if (instance == nullptr) throw NullReferenceError("FromJsonOverwrite: no object to overwrite");
-    Json tree = Parse(json);
+    FromJsonTreeOverwrite(instance, type, Parse(json));
+}
+
+void FromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree)
+{
+    if (instance == nullptr) throw NullReferenceError("FromJsonOverwrite: no object to overwrite");
     if (!tree.is_object()) Fail(type.name, "an object for " + type.fullName, tree);
     ReadValue(type, tree, nullptr, type.name, 0); // check everything first, so a failure changes nothing
     ReadValue(type, tree, instance, type.name, 0);
@@ -337,6 +365,18 @@ bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::stri
 {
     try {
         FromJsonOverwrite(instance, type, json);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+bool TryFromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree,
+                          std::string* error)
+{
+    try {
+        FromJsonTreeOverwrite(instance, type, tree);
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();

@@ -28,12 +28,16 @@ std::string ToJson(const Value& object);
 
 // Overwrites the fields that the JSON object names, recursively into nested records, and
 // replaces named lists whole; fields it does not name, and names the type lacks, are left
-// alone. Malformed JSON or a value of the wrong shape fails with FormatError naming the
-// field, and then nothing at all has changed.
+// alone. Malformed JSON, nesting deeper than 64 levels (refused while parsing) or a value of
+// the wrong shape fails with FormatError naming the field, and then nothing at all has changed.
 void FromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json);
 void FromJsonOverwrite(Value& object, std::string_view json);
+// A tree parsed already (nesting no deeper than the reader's limit of 64 levels).
+void FromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree);
 // As above, returning false and the message instead of throwing.
 bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json,
+                          std::string* error = nullptr);
+bool TryFromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree,
                           std::string* error = nullptr);
 
 template <class T>

@@ -121,9 +121,13 @@ public:
             // Every item takes at least one byte, so a count beyond the bytes left is corrupt.
             if (count < 0 || static_cast<std::size_t>(count) > r_.Remaining())
                 throw FormatError("list count " + std::to_string(count) + " exceeds the bytes left");
+            // The list grows as items arrive: a count is only a claim, and items may be far
+            // larger in memory than the one byte each that the check above guarantees.
             type.listOps.resize(address, 0);
-            type.listOps.resize(address, static_cast<std::size_t>(count));
             for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                if (r_.Remaining() == 0) throw FormatError("list ends after " + std::to_string(i) + " of " +
+                                                           std::to_string(count) + " items");
+                type.listOps.resize(address, i + 1);
                 if (void* at = type.listOps.at(address, i)) ReadValue(*element, at, depth + 1);
                 else type.listOps.set(element, address, i, ReadPrimitive(*element));
             }

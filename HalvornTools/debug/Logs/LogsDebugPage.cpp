@@ -1,7 +1,9 @@
 #include "HalvornTools/debug/Logs/LogsDebugPage.h"
 
-#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/Logs/LogsDebugView.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/Image.h"
@@ -53,7 +55,10 @@ void BuildLogsPage(GameObject& root)
 
     page->selectedView = EntryView("SelectedEntry", root.transform(), false);
 
-    GameObject* items = EUI::DefaultControls::CreateUIObject("Items", root.transform(), Vector2(620, 600));
+    // The list scrolls within its own height, however many entries there are.
+    EUI::ScrollRect* list = EUI::DefaultControls::CreateScrollView("ItemsView", root.transform(), Vector2(620, 600));
+    GameObject* items = list->content->gameObject();
+    items->SetName("Items");
     PageLayout::Column(items)->spacing = 2;
     page->itemsParent = items->transform();
     page->entryTemplate = EntryView("EntryTemplate", items->transform(), true);

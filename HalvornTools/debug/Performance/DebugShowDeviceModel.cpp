@@ -4,6 +4,10 @@
 
 namespace HalvornTools::DebugTools {
 
-void DebugShowDeviceModel::Update() { deviceModel = Engine::Application::deviceModel(); }
+void DebugShowDeviceModel::Update()
+{
+    deviceModel = Engine::Application::deviceModel();
+    if (Engine::UI::Text* label = text.Get()) label->text = deviceModel;
+}
 
 } // namespace HalvornTools::DebugTools

@@ -1,14 +1,16 @@
 #include "HalvornTools/debug/Performance/PerformanceDebugPage.h"
 
-#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/Performance/DebugCamerasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugCanvasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugControllersPerformance.h"
 #include "HalvornTools/debug/Performance/DebugScriptsPerformance.h"
+#include "HalvornTools/debug/Performance/DebugShowDeviceModel.h"
+#include "HalvornTools/debug/Performance/DebugShowResolution.h"
 #include "HalvornTools/debug/Performance/PerformanceBudgetDebugView.h"
 #include "HalvornTools/debug/Performance/PerformanceDebugView.h"
 #include "HalvornTools/debug/Performance/PerformanceStatsView.h"
 #include "HalvornTools/debug/Performance/ShowFPS.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/DefaultControls.h"
 
@@ -56,6 +58,13 @@ void BuildPerformancePage(GameObject& root)
     GameObject* fpsRow = PageLayout::Row("FPS", root.transform());
     auto* fps = fpsRow->AddComponent<ShowFPS>();
     fps->text._text = PageLayout::Label("Text", fpsRow->transform(), "", Vector2(200, 36));
+
+    // What the game runs on: the screen's size and the device model.
+    GameObject* screen = PageLayout::Row("Screen", root.transform());
+    screen->AddComponent<DebugShowResolution>()->text =
+        PageLayout::Label("Resolution", screen->transform(), "", Vector2(200, 36));
+    screen->AddComponent<DebugShowDeviceModel>()->text =
+        PageLayout::Label("DeviceModel", screen->transform(), "", Vector2(400, 36));
 
     GameObject* budget = EUI::DefaultControls::CreateUIObject("Budget", root.transform(), Vector2(620, 300));
     PageLayout::Column(budget);

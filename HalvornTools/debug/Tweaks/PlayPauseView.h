@@ -29,6 +29,11 @@ public:
     void OnPlayPressed();
     void OnPausePressed();
 
+    // The ready-made overlay in the top-right corner of the screen, over the game and under the
+    // debug panel, with the pause key (space) working while it is shown; from its template.
+    static constexpr const char* kTemplateName = "PlayPauseView";
+    static PlayPauseView* CreateInScene(Engine::Transform* parent = nullptr);
+
     void Awake() override;
     void Update() override;
 

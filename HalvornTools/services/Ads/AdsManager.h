@@ -72,7 +72,7 @@ public:
     virtual void OnInterstitialShown() { OnAdShown(); }
     virtual void OnInterstitialHidden() { OnAdHidden(); }
     virtual void OnRewardedShown() { OnAdShown(); }
-    virtual void OnRewardedHidden(bool success) { OnAdHidden(); }
+    virtual void OnRewardedHidden([[maybe_unused]] bool success) { OnAdHidden(); }
     // Interstitials: always no source; rewarded videos: the build mode's type.
     virtual AdSourceType GetSourceType(AdType type);
     virtual AdSourceType GetSourceType();

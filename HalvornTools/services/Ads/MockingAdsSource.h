@@ -27,7 +27,7 @@ class MockingAdsSource : public IAdsSource {
 public:
     IRewardedVideoSource* rewarded() override;
     IInterstitialSource* interstitial() override;
-    void SetUserConscent(bool accepted) override {}
+    void SetUserConscent([[maybe_unused]] bool accepted) override {}
     bool conscentRequired() const override { return true; }
 
 private:

@@ -143,7 +143,7 @@ void ParticleSystem::SubmitAll(Renderer& renderer, Quaternion facing)
 
 EventToken ParticleSystem::InstallRendering(Runtime& runtime)
 {
-    return runtime.AddRenderHook(SceneRendering::kCamerasHookOrder - 1, [] {
+    return runtime.InstallRenderHook("particles", SceneRendering::kCamerasHookOrder - 1, [] {
         Window* window = Window::Current();
         if (!window) return;
         Camera* camera = Camera::main();

@@ -71,6 +71,7 @@ public:
     static void SubmitAll(Renderer& renderer, Quaternion facing);
     // Adds the particles to the current window's draw list every frame, before the cameras
     // render, facing the main camera (the first camera when none is tagged main).
+    // Installing it again adds nothing.
     static EventToken InstallRendering(Runtime& runtime);
 
     void OnEnable() override;

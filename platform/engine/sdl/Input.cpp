@@ -97,6 +97,7 @@ void Input::BeginFrame()
     buttonDown_.fill(false);
     buttonUp_.fill(false);
     inputString_.clear();
+    mouseScrollDelta_ = Vector2::zero;
 
     auto finished = [](const Pointer& p) {
         return !p.pendingEnd && (p.touch.phase == TouchPhase::Ended || p.touch.phase == TouchPhase::Canceled);
@@ -229,6 +230,11 @@ void Input::Feed(const SDL_Event& event)
         SetMousePosition(WindowPixels(event.button.x, event.button.y));
         SetButtonState(ButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
+    case SDL_MOUSEWHEEL: {
+        const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        mouseScrollDelta_ += Vector2(event.wheel.preciseX, event.wheel.preciseY) * sign;
+        break;
+    }
     case SDL_FINGERDOWN: {
         Pointer p;
         p.sdlId = event.tfinger.fingerId;

@@ -53,6 +53,8 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
+    // Wheel movement this frame: y > 0 away from the user (up), x > 0 to the right.
+    Vector2 mouseScrollDelta() const { return mouseScrollDelta_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // The touch at index (0 .. touchCount-1); a default touch outside that range.
@@ -99,6 +101,7 @@ private:
     std::array<bool, kMouseButtonCount> buttonDown_{};
     std::array<bool, kMouseButtonCount> buttonUp_{};
     Vector2 mousePosition_;
+    Vector2 mouseScrollDelta_;
     std::optional<Pointer> mousePointer_;
     bool mouseFromTouch_ = false;
     std::vector<Pointer> touches_;

@@ -98,6 +98,7 @@ void Renderer::BeginFrame()
     // The draw list is kept: scene code submits during the frame's updates, before the
     // frame's drawing begins.
     clipStack_.clear();
+    frameStats_ = Stats{};
 }
 
 void Renderer::EndFrame()
@@ -310,6 +311,8 @@ void Renderer::Render(const CameraView& camera)
     }
     flush();
     stats_.triangles = static_cast<int>(projected_.size());
+    frameStats_.triangles += stats_.triangles;
+    frameStats_.geometryCalls += stats_.geometryCalls;
 
     SDL_SetRenderTarget(r, nullptr);
     ApplyClip();

@@ -55,6 +55,9 @@ public:
     void ClearDrawList();
     int submittedTriangles() const { return static_cast<int>(triangles_.size()); }
     const Stats& lastStats() const { return stats_; }
+    // What every Render of the frame drew together, kept until the next frame begins: a pass
+    // that runs twice shows as twice the triangles.
+    const Stats& frameStats() const { return frameStats_; }
 
     // Size in pixels of what the camera draws into: its target texture, else the window.
     int TargetWidth(const CameraView& camera) const;
@@ -126,6 +129,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::vector<SDL_Rect> clipStack_;
     Stats stats_;
+    Stats frameStats_;
 };
 
 } // namespace Engine

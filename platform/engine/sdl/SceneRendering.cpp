@@ -23,9 +23,11 @@ void SceneRendering::RenderAll(Window& window)
 EventToken SceneRendering::Install(Runtime& runtime)
 {
     // Looked up each frame rather than captured, so a closed window is never drawn to.
-    return runtime.AddRenderHook(kCamerasHookOrder, [] {
+    return runtime.InstallRenderHook(kHookName, kCamerasHookOrder, [] {
         if (Window* window = Window::Current()) RenderAll(*window);
     });
 }
+
+bool SceneRendering::IsInstalled(const Runtime& runtime) { return static_cast<bool>(runtime.FindRenderHook(kHookName)); }
 
 } // namespace Engine

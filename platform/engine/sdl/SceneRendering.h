@@ -17,12 +17,15 @@ class SceneRendering {
 public:
     static constexpr int kCamerasHookOrder = 0;
     static constexpr int kUiHookOrder = 100;
+    static constexpr const char* kHookName = "cameras";
 
     static void RenderAll(Window& window);
 
     // Adds RenderAll of the current window (Window::Current(); nothing while there is none)
-    // to the runtime's render hooks at kCamerasHookOrder.
+    // to the runtime's render hooks at kCamerasHookOrder. Installing it again adds nothing
+    // and answers the installed hook's token.
     static EventToken Install(Runtime& runtime);
+    static bool IsInstalled(const Runtime& runtime);
 };
 
 } // namespace Engine

@@ -13,6 +13,8 @@
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/RectMask.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 namespace Engine::UI {
 
@@ -42,6 +44,19 @@ GameObject* DefaultControls::CreateUIObject(const std::string& name, Transform* 
     GameObject* object = GameObject::Create(name, parent);
     RectTransform::Of(object)->SetSizeDelta(size);
     return object;
+}
+
+ScrollRect* DefaultControls::CreateScrollView(const std::string& name, Transform* parent, Vector2 size)
+{
+    GameObject* viewport = CreateUIObject(name, parent, size);
+    // Invisible, but hit: a drag over the gaps between rows scrolls too.
+    viewport->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    viewport->AddComponent<RectMask>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* content = CreateUIObject("Content", viewport->transform(), Vector2(0, 0));
+    scroll->content = Ref<RectTransform>(RectTransform::Of(content));
+    scroll->FitContent();
+    return scroll;
 }
 
 Canvas* DefaultControls::CreateCanvas(const std::string& name, Vector2 referenceResolution, float match)

@@ -19,6 +19,7 @@ class Canvas;
 class Dropdown;
 class EventSystem;
 class Image;
+class ScrollRect;
 class InputField;
 class RectTransform;
 class Slider;
@@ -40,6 +41,9 @@ public:
     static void Stretch(RectTransform* rect);
 
     static Image* CreateImage(const std::string& name, Transform* parent, Vector2 size, Color color);
+    // A vertical scroll view of the size: the viewport (clipped by its RectMask, hit over its
+    // whole rect) holding an empty "Content" rect; give the content a layout group for rows.
+    static ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 size = Vector2(100, 100));
     // A rounded, sliced background.
     static Image* CreatePanel(const std::string& name, Transform* parent, Vector2 size, Color color);
     static Text* CreateText(const std::string& name, Transform* parent, const std::string& text, float fontSize,

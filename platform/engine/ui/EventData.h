@@ -40,6 +40,8 @@ struct PointerEventData {
     Ref<GameObject> rawPointerPress;
     // The object that receives the drag events of this pointer.
     Ref<GameObject> pointerDrag;
+    // Wheel movement of a scroll event (see Input::mouseScrollDelta).
+    Vector2 scrollDelta;
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;

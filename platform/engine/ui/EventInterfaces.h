@@ -42,6 +42,13 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the object (the nearest handler up the hierarchy gets it).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;

@@ -157,6 +157,16 @@ void EventSystem::Process()
             break;
         }
     }
+    // The wheel scrolls what lies under the mouse.
+    if (const Vector2 wheel = Input::Current().mouseScrollDelta(); wheel != Vector2::zero && !releaseAfterProcess_) {
+        PointerEventData data;
+        const Vector3 mouse = Input::Current().mousePosition();
+        data.position = Vector2(mouse.x, mouse.y);
+        data.scrollDelta = wheel;
+        data.pointerCurrentRaycast = FirstHit(data);
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get(),
+                                                        [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
     // Pointers that vanished without lifting (input reset, focus lost) end without a click.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         if (!it->second.seen) {

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 #include <algorithm>
 
@@ -42,6 +43,9 @@ void RebuildBelow(Transform* transform)
     if (!object->activeInHierarchy()) return;
     for (auto* group : object->GetComponents<HorizontalOrVerticalLayoutGroup>())
         if (group->isActiveAndEnabled()) group->SetLayout();
+    // A scroll view sizes its content before the content lays out its rows.
+    for (auto* scroll : object->GetComponents<ScrollRect>())
+        if (scroll->isActiveAndEnabled()) scroll->FitContent();
     for (int i = 0; i < transform->childCount(); ++i) RebuildBelow(transform->GetChild(i));
 }
 
@@ -102,7 +106,10 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
 {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    if (!control) {
+    // A child that states no sizes (no layout element, group or graphic) keeps its own size
+    // as its preferred one, rather than collapsing to nothing.
+    const bool statesSizes = ElementOf(child) || GroupOf(child) || GraphicOf(child);
+    if (!control || !statesSizes) {
         min = Component2(child->sizeDelta(), axis);
         preferred = min;
         flexible = 0.0f;

@@ -22,8 +22,8 @@ struct RectOffset {
 // left to right or top to bottom, with padding, spacing and an alignment of the whole run.
 // Sizes along the axes are the children's own unless the group controls them; then each
 // child gets its preferred size (from its layout element, its own layout group or its
-// graphic), shrunk towards its minimum when space is short and grown by its flexible share
-// (1 at least with force-expand) when space is left.
+// graphic; its own size when it has none of them), shrunk towards its minimum when space is
+// short and grown by its flexible share (1 at least with force-expand) when space is left.
 //
 // Layouts are brought up to date every frame before drawing and before pointer events, and
 // at once by LayoutRebuilder::ForceRebuildLayoutImmediate.

@@ -66,18 +66,11 @@ void UIRendering::EnsureRegistered()
 {
     Runtime* runtime = Runtime::Find();
     if (!runtime) return;
-    // The hook holds the marker: when its engine goes, the marker goes with it, and a new
-    // engine (even at the same address) gets a hook of its own.
-    static std::weak_ptr<int> marker;
-    static Runtime* hooked = nullptr;
-    if (!marker.expired() && hooked == runtime) return;
-    auto held = std::make_shared<int>(0);
-    runtime->AddRenderHook(SceneRendering::kUiHookOrder, [held] {
+    // Once per engine: a new engine starts without hooks and gets its own.
+    runtime->InstallRenderHook("ui", SceneRendering::kUiHookOrder, [] {
         Window* window = Window::Current();
         UpdateAndDraw(window ? &window->renderer() : nullptr);
     });
-    marker = held;
-    hooked = runtime;
 }
 
 void UIRendering::UpdateAndDraw(Renderer* renderer)

@@ -90,7 +90,7 @@ TEST_F(AsyncUtilsTest, NoDurationReportsOneOnceAndCompletesBeforeReturning)
 TEST_F(AsyncUtilsTest, ProgressErrorsEndTheWaitInItsTask)
 {
     int calls = 0;
-    Engine::Task<> failing = AsyncUtils::SecondsWithProgress(1, [&](float p) {
+    Engine::Task<> failing = AsyncUtils::SecondsWithProgress(1, [&](float) {
         if (++calls == 2) throw std::runtime_error("boom");
     });
     Engine::Task<> other = AsyncUtils::SecondsWithProgress(0.2f, [](float) {}, true);

@@ -159,9 +159,12 @@ TEST_F(SettingsScriptableTest, ResourceThatIsNotOfTheClassCountsAsMissing)
 
 TEST_F(SettingsScriptableTest, UnreadableResourceGivesTheDefaultsWithNothingHalfApplied)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::pair<const char*, std::string> cases[] = {
         {"wrong value", R"({"$type": "SettingsTests.HapticSettings", "label": "changed", "intensity": "fast"})"},
         {"broken JSON", R"({"$type": "SettingsTests.HapticSettings", "label": )"},
+        {"nested 100,000 deep",
+         R"({"$type": "SettingsTests.HapticSettings", "label": "changed", "extra": )" + deep + R"(, "intensity": 2})"},
     };
     for (const auto& [what, text] : cases) {
         HapticSettings::ResetInstance();
@@ -171,6 +174,7 @@ TEST_F(SettingsScriptableTest, UnreadableResourceGivesTheDefaultsWithNothingHalf
         EXPECT_FLOAT_EQ(HapticSettings::instance().intensity, 0.5f) << what;
         EXPECT_EQ(logs.Count(Engine::LogType::Error), 1) << what;
     }
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Error, "nested deeper than 64 levels"), 1);
 }
 
 TEST_F(SettingsScriptableTest, ClassThatRefusesItsDefaultsNeedsItsResource)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -129,6 +130,41 @@ TEST_F(BalanceSettingsTest, SavedFileIsReappliedWhenTheLastObjectOfARunIsCreated
     ConfigExportImport::ClearSave();
     EXPECT_FALSE(ConfigExportImport::saveExists());
     ConfigExportImport::ClearSave(); // a missing file is fine
+}
+
+TEST_F(BalanceSettingsTest, DeeplyNestedBalanceTextIsRefusedAndNothingIsLost)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string text = "AlphaBalance:\n{\"enabled\":false}\n\nZetaBalance:\n{\"speed\":9,\"x\":" + deep +
+                             ",\"lives\":1}\n\n";
+    // The saved file: the good block applies, the deep one is refused, the file stays as it was.
+    WriteFile(text);
+    ZetaBalance* zeta = Make<ZetaBalance>("Cars");
+    AlphaBalance* alpha = Make<AlphaBalance>("Bonuses");
+    EXPECT_FALSE(alpha->enabled);
+    EXPECT_EQ(zeta->speed, 5);
+    EXPECT_EQ(zeta->lives, 3);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Error, "nested deeper than 64 levels"), 1);
+    EXPECT_EQ(Engine::Files::ReadAllText(ConfigExportImport::path()), text);
+
+    // Pasted text: the same.
+    zeta->speed = 6;
+    EXPECT_FALSE(ConfigExportImport::Import(text));
+    EXPECT_EQ(zeta->speed, 6);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Error, "nested deeper than 64 levels"), 2);
+}
+
+TEST_F(BalanceSettingsTest, ExportAndImportKeepFloatsAtTheirLimits)
+{
+    ZetaBalance* zeta = Make<ZetaBalance>("Cars");
+    for (float value : {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                        std::numeric_limits<float>::denorm_min()}) {
+        zeta->speed = value;
+        const std::string text = ConfigExportImport::Export();
+        zeta->speed = 1;
+        ASSERT_TRUE(ConfigExportImport::Import(text)) << text;
+        EXPECT_EQ(zeta->speed, value) << text;
+    }
 }
 
 TEST_F(BalanceSettingsTest, FileWithCrLfLineEndsIsReappliedToo)

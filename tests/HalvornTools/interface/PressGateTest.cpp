@@ -3,6 +3,7 @@
 #include "HalvornTools/interface/UIUnderPos.h"
 #include "HalvornTools/interface/UIUtils.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/EventInterfaces.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UIFixture.h"
@@ -18,6 +19,25 @@ class PressGateTest : public Tests::UIFixture {
 protected:
     PressGateTest() : UIFixture(1080, 1920) {}
     ~PressGateTest() override { HUI::UI::SetPressEnabled(true); }
+};
+
+// Counts the pointer-downs that reach it.
+class DownCounter : public Behaviour, public UI::IPointerDownHandler {
+public:
+    int downs = 0;
+    void OnPointerDown(UI::PointerEventData&) override { ++downs; }
+};
+
+// Closes the gate in its late update, after the gate and the event system have run their
+// updates for the frame.
+class LateCloser : public Behaviour {
+public:
+    bool close = false;
+    void LateUpdate() override
+    {
+        if (close) HUI::UI::SetPressEnabled(false);
+        close = false;
+    }
 };
 
 } // namespace
@@ -125,4 +145,43 @@ TEST_F(PressGateTest, TouchMovedRecentlyTellsADragFromATap)
     Time::SetTimeScale(1.0f);
     Step(0.25f);
     EXPECT_FALSE(moved->movedRecently());
+}
+
+TEST_F(PressGateTest, APressIsBlockedFromTheMomentTheGateIsClosed)
+{
+    UI::Image* target = UI::DefaultControls::CreateImage("target", root(), Vector2(300, 300), Color::white);
+    auto* counter = target->gameObject()->AddComponent<DownCounter>();
+    auto* closer = GameObject::Create("closer")->AddComponent<LateCloser>();
+    const Vector2 at = CentreOf(target);
+    HUI::UI::EnsureInited();
+    Step(); // the gate counts its first frame
+    MouseDown(at);
+    MouseUp(at);
+    ASSERT_EQ(counter->downs, 1);
+
+    // Closed between frames: the very next press is blocked.
+    HUI::UI::SetPressEnabled(false);
+    MouseDown(at);
+    MouseUp(at);
+    EXPECT_EQ(counter->downs, 1);
+    HUI::UI::SetPressEnabled(true);
+    MouseDown(at);
+    MouseUp(at);
+    EXPECT_EQ(counter->downs, 2);
+
+    // Closed late in a frame, after the gate's own update: the next frame's press is blocked.
+    closer->close = true;
+    Step();
+    MouseDown(at);
+    EXPECT_EQ(counter->downs, 2);
+    MouseUp(at);
+    HUI::UI::SetPressEnabled(true);
+
+    // A delay asked for between frames blocks the next press too, for its frames only.
+    HUI::UI::DelayPressing(2);
+    MouseDown(at);
+    MouseUp(at);
+    EXPECT_EQ(counter->downs, 2);
+    MouseDown(at);
+    EXPECT_EQ(counter->downs, 3);
 }

@@ -240,7 +240,7 @@ TEST_F(EmailDeliveryTest, TheUsersSettingsFileConfiguresTheMailAndTheEnvironment
     EXPECT_EQ(server_.ReceivedMail().size(), 1u);
 }
 
-TEST_F(EmailDeliveryTest, MailThatCannotBePreparedFailsTheTaskWithoutNamingTheSettings)
+TEST_F(EmailDeliveryTest, MailThatCannotBePreparedEndsWithTheFailureTextAndALogLineNamingNoSetting)
 {
     const struct {
         const char* name;
@@ -249,12 +249,14 @@ TEST_F(EmailDeliveryTest, MailThatCannotBePreparedFailsTheTaskWithoutNamingTheSe
         const char* fileText;
     } cases[] = {
         {"receiver is not an address", "ROADIX_MAIL_RECEIVER", "devs@example.test\r\nBcc: evil@example.test", nullptr},
+        {"server with a line break in it", "ROADIX_MAIL_SERVER", "127.0.0.1\r\nevil", nullptr},
         {"server is not a host name", "ROADIX_MAIL_SERVER", "127.0.0.1/path", nullptr},
         {"port is not a number", "ROADIX_MAIL_PORT", "58x", nullptr},
         {"settings file is not JSON", nullptr, "", "{\"server\": "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        logs.Clear();
         Configure(server_.tlsPort());
         if (c.variable) environment_.Set(c.variable, c.value);
         std::filesystem::create_directories(configHome() / "Roadix");
@@ -262,16 +264,21 @@ TEST_F(EmailDeliveryTest, MailThatCannotBePreparedFailsTheTaskWithoutNamingTheSe
 
         auto task = EmailToDevs::Send("Report", "body");
         ASSERT_TRUE(task.IsCompleted());
-        ASSERT_TRUE(task.IsFaulted());
-        try {
-            task.Result();
-        } catch (const std::exception& e) {
-            const std::string what = e.what();
-            for (const std::string& secret : {std::string(SmtpTestServer::kPassword), std::string(kReceiver),
-                                              std::string("evil"), std::string("127.0.0.1")})
-                EXPECT_EQ(what.find(secret), std::string::npos) << what;
-        }
+        ASSERT_FALSE(task.IsFaulted());
+        EXPECT_EQ(task.Result(), kFailure);
+        EXPECT_EQ(logs.Count(Engine::LogType::Error), 1);
+        std::vector<std::string> secrets = Secrets();
+        secrets.push_back("evil");
+        secrets.push_back("127.0.0.1");
+        ExpectNothingLogged(secrets);
     }
+    // Straight to the sender, a bad address ends the same way.
+    logs.Clear();
+    auto direct = Email::SendFromGoogleSMTPServer("not an address", "Report", "body", SmtpTestServer::kUser,
+                                                  SmtpTestServer::kPassword);
+    ASSERT_TRUE(direct.IsCompleted());
+    EXPECT_EQ(direct.Result(), kFailure);
+    EXPECT_EQ(logs.CountContaining(Engine::LogType::Error, "receiver is not a valid e-mail address"), 1);
     EXPECT_TRUE(server_.ReceivedMail().empty());
 }
 

@@ -174,6 +174,11 @@ TEST_F(CoroutineTest, StopAllCoroutinesEndsOnlyTheOwnersCoroutines)
     EXPECT_EQ(otherTicks, 3);
     EXPECT_TRUE(mineDestroyed);
     EXPECT_FALSE(otherDestroyed);
+    // Ended before the flags go out of scope: the coroutine's frame writes to them as it ends.
+    other->StopAllCoroutines();
+    Step();
+    EXPECT_TRUE(otherDestroyed);
+    EXPECT_EQ(otherTicks, 3);
 }
 
 Task<int> Answer()

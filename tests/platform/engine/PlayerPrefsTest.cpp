@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <utility>
 
 using namespace Engine;
 
@@ -51,14 +53,56 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestartOfTheStoreOnlyWhenSaved)
     EXPECT_EQ(logs.Count(LogType::Error), 0);
 }
 
-TEST_F(PlayerPrefsTest, TextThatIsNotUtf8DoesNotBlockSaving)
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsNotStoredAndTheRestSaves)
 {
+    PlayerPrefs::SetString("name", "Ana");
+    ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::SetString("name", "caf\xE9");
+    PlayerPrefs::SetString("caf\xE9", "text");
     PlayerPrefs::SetInt("coins", 10);
+    EXPECT_EQ(logs.CountContaining(LogType::Error, "not UTF-8"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ana");
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
-    EXPECT_EQ(PlayerPrefs::GetString("name"), "caf\uFFFD");
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ana");
+    EXPECT_FALSE(PlayerPrefs::HasKey("caf\xE9"));
+}
+
+TEST_F(PlayerPrefsTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone)
+{
+    std::filesystem::create_directories(prefsFile() / "inside");
+    std::ofstream(prefsFile() / "inside" / "kept.txt") << "mine";
+    PlayerPrefs::Reload();
+    EXPECT_NO_THROW(EXPECT_FALSE(PlayerPrefs::HasKey("SoundOn")));
+    EXPECT_NO_THROW(EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", 1), 1));
+    EXPECT_NO_THROW(EXPECT_EQ(PlayerPrefs::GetString("name", "none"), "none"));
+    EXPECT_NO_THROW(EXPECT_EQ(PlayerPrefs::GetFloat("volume", 0.5f), 0.5f));
+    EXPECT_EQ(logs.CountContaining(LogType::Error, "is a folder"), 1);
+
+    // Values live on in memory; saving is refused with a log line, and the folder stays.
+    PlayerPrefs::SetInt("SoundOn", 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", 1), 0);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(logs.CountContaining(LogType::Error, "Preferences not saved"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(prefsFile()));
+    EXPECT_EQ(Files::ReadAllText(prefsFile() / "inside" / "kept.txt"), "mine");
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PlayerPrefsTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart)
+{
+    PlayerPrefs::SetInt("coins", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // What a save killed between writing its temporary file and renaming it leaves.
+    const auto folder = prefsFile().parent_path();
+    std::ofstream(folder / ".prefs.json.tmp-a1B2c3") << "{\"coins\": ";
+    std::ofstream(folder / "notes.tmp-a1B2c3") << "not ours";
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".prefs.json.tmp-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp-a1B2c3"));
+    EXPECT_EQ(logs.CountContaining(LogType::Warning, "did not finish"), 1);
 }
 
 TEST_F(PlayerPrefsTest, QuittingTheEngineSaves)
@@ -101,8 +145,12 @@ TEST_F(PlayerPrefsTest, AMissingFileIsAnEmptyStoreWithoutErrors)
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndReported)
 {
-    for (const char* broken : {"{\"SoundOn\": 1,", "[1, 2, 3]", "\x01\x02 binary"}) {
-        SCOPED_TRACE(broken);
+    // One value nested 100,000 deep would break every later save; it is refused as it is read.
+    const std::string deep = "{\"SoundOn\": 1, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", "{\"SoundOn\": 1,"}, {"not an object", "[1, 2, 3]"}, {"binary", "\x01\x02 binary"}, {"deep", deep}};
+    for (const auto& [name, broken] : cases) {
+        SCOPED_TRACE(name);
         for (const auto& old : MovedAside()) std::filesystem::remove(old);
         logs.Clear();
         WriteRaw(broken);
@@ -113,6 +161,9 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndReported)
         EXPECT_EQ(Files::ReadAllText(aside[0]), broken);
         EXPECT_FALSE(std::filesystem::exists(prefsFile()));
         EXPECT_EQ(logs.CountContaining(LogType::Error, "moved it to"), 1);
+        if (broken == deep) {
+            EXPECT_EQ(logs.CountContaining(LogType::Error, "nested deeper than 64 levels"), 1);
+        }
 
         // A fresh store is saved beside the kept copy.
         PlayerPrefs::SetInt("SoundOn", 0);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,18 +194,144 @@ TEST(JsonNesting, DeepTextOfARecursiveTypeIsRefusedNotOverflowed)
     Reflect::Registry r;
     r.Class<Node>("Game.Node").Serializable().Field("value", &Node::value).Field("children", &Node::children);
     std::string deep;
-    for (int i = 0; i < 5000; ++i) deep += R"({"children":[)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"children":[)";
     deep += "{}";
-    for (int i = 0; i < 5000; ++i) deep += "]}";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
     Node node;
     std::string error;
     EXPECT_FALSE(Reflect::TryFromJsonOverwrite(&node, r.Get<Node>(), deep, &error));
-    EXPECT_NE(error.find("nested too deeply"), std::string::npos);
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
     EXPECT_TRUE(node.children.empty());
+    // A tree built in memory rather than parsed meets the reader's own limit.
+    nlohmann::ordered_json tree = nlohmann::ordered_json::object();
+    nlohmann::ordered_json* at = &tree;
+    for (int i = 0; i < 100; ++i) at = &(*at)["children"].emplace_back(nlohmann::ordered_json::object());
+    EXPECT_FALSE(Reflect::TryFromJsonTreeOverwrite(&node, r.Get<Node>(), tree, &error));
+    EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
 
     Reflect::FromJsonOverwrite(node, R"({"value":1,"children":[{"value":2,"children":[{"value":3}]}]})", r);
     ASSERT_EQ(node.children.size(), 1u);
     EXPECT_EQ(node.children[0].children[0].value, 3);
+}
+
+} // namespace
+
+namespace {
+
+enum class Wide : std::uint64_t { Zero = 0 };
+enum class Signed : std::int64_t { Zero = 0 };
+
+struct Limits {
+    float single = 0;
+    double dbl = 0;
+    std::int64_t i64 = 0;
+    std::uint64_t u64 = 0;
+    std::int8_t i8 = 0;
+    std::uint32_t u32 = 0;
+    Wide wide = Wide::Zero;
+    Signed signedWide = Signed::Zero;
+    std::vector<float> singles;
+};
+
+class JsonLimits : public ::testing::Test {
+protected:
+    JsonLimits()
+    {
+        r.Enum<Wide>("Game.Wide").Value("Zero", Wide::Zero);
+        r.Enum<Signed>("Game.Signed").Value("Zero", Signed::Zero);
+        r.Class<Limits>("Game.Limits")
+            .Serializable()
+            .Field("single", &Limits::single)
+            .Field("dbl", &Limits::dbl)
+            .Field("i64", &Limits::i64)
+            .Field("u64", &Limits::u64)
+            .Field("i8", &Limits::i8)
+            .Field("u32", &Limits::u32)
+            .Field("wide", &Limits::wide)
+            .Field("signedWide", &Limits::signedWide)
+            .Field("singles", &Limits::singles);
+    }
+    Reflect::Registry r;
+};
+
+TEST_F(JsonLimits, WhatIsWrittenAtTheEdgesOfEachTypeReadsBackEqual)
+{
+    using F = std::numeric_limits<float>;
+    const struct {
+        const char* name;
+        Limits value;
+    } cases[] = {
+        {"largest", {F::max(), DBL_MAX, INT64_MAX, UINT64_MAX, INT8_MAX, UINT32_MAX, Wide{UINT64_MAX},
+                     Signed{INT64_MAX}, {F::max(), -F::max()}}},
+        {"smallest", {F::lowest(), -DBL_MAX, INT64_MIN, 0, INT8_MIN, 0, Wide{std::uint64_t{1} << 63}, Signed{INT64_MIN},
+                      {F::denorm_min(), F::min()}}},
+        {"tiny", {-F::denorm_min(), std::numeric_limits<double>::denorm_min(), -1, std::uint64_t{1} << 63, -1, 1,
+                  Wide{(std::uint64_t{1} << 63) + 1}, Signed{-1}, {-F::min(), F::epsilon()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = Reflect::ToJson(&c.value, r.Get<Limits>());
+        Limits read;
+        std::string error;
+        ASSERT_TRUE(Reflect::TryFromJsonOverwrite(&read, r.Get<Limits>(), json, &error)) << error << "\n" << json;
+        EXPECT_EQ(read.single, c.value.single);
+        EXPECT_EQ(read.dbl, c.value.dbl);
+        EXPECT_EQ(read.i64, c.value.i64);
+        EXPECT_EQ(read.u64, c.value.u64);
+        EXPECT_EQ(read.i8, c.value.i8);
+        EXPECT_EQ(read.u32, c.value.u32);
+        EXPECT_EQ(read.wide, c.value.wide);
+        EXPECT_EQ(read.signedWide, c.value.signedWide);
+        EXPECT_EQ(read.singles, c.value.singles);
+    }
+    // The unsigned enum's upper half is written as the unsigned number, never negative.
+    Limits high;
+    high.wide = Wide{UINT64_MAX};
+    EXPECT_NE(Reflect::ToJson(&high, r.Get<Limits>()).find("\"wide\":18446744073709551615"), std::string::npos);
+}
+
+TEST_F(JsonLimits, NumbersBeyondAFloatAreStillRefused)
+{
+    for (const char* text : {R"({"single": 3.5e38})", R"({"single": -1e39})", R"({"singles": [1, 3.4028236e38]})"}) {
+        SCOPED_TRACE(text);
+        Limits read;
+        read.single = 7;
+        EXPECT_FALSE(Reflect::TryFromJsonOverwrite(&read, r.Get<Limits>(), text));
+        EXPECT_EQ(read.single, 7.0f);
+    }
+    // Within half a step of FLT_MAX, a number rounds to it.
+    Limits read;
+    ASSERT_TRUE(Reflect::TryFromJsonOverwrite(&read, r.Get<Limits>(), R"({"single": 3.40282356e38})"));
+    EXPECT_EQ(read.single, FLT_MAX);
+}
+
+TEST_F(JsonLimits, NestingDeeperThanTheLimitIsRefusedWhileParsingAndChangesNothing)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string objects = [] {
+        std::string text;
+        for (int i = 0; i < 100000; ++i) text += R"({"a":)";
+        text += "1";
+        for (int i = 0; i < 100000; ++i) text += "}";
+        return text;
+    }();
+    const std::string cases[] = {
+        // A deep value of a key the type lacks, with another key after it.
+        R"({"i8": 5, "unknown": )" + deep + R"(, "u32": 9})",
+        R"({"i8": 5, "unknown": )" + objects + R"(, "u32": 9})",
+        R"({"singles": )" + deep + "}",
+        deep,
+    };
+    for (const std::string& text : cases) {
+        Limits read;
+        read.i8 = 1;
+        read.u32 = 2;
+        std::string error;
+        EXPECT_FALSE(Reflect::TryFromJsonOverwrite(&read, r.Get<Limits>(), text, &error));
+        EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+        EXPECT_EQ(read.i8, 1);
+        EXPECT_EQ(read.u32, 2u);
+    }
 }
 
 } // namespace

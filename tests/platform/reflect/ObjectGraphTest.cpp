@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,18 @@ struct WithPointer {
     Day* day = nullptr;
 };
 
+// Counts the items a decoder makes.
+struct Counted {
+    static inline int made = 0;
+    Counted() { ++made; }
+    std::int32_t value = 0;
+    std::array<char, 400> room{};
+};
+
+struct CountedList {
+    std::vector<Counted> items;
+};
+
 void RegisterGraphTypes(Reflect::Registry& r)
 {
     r.Enum<Weekday>("Game.Weekday").Value("Mon", Weekday::Mon).Value("Tue", Weekday::Tue);
@@ -63,6 +77,8 @@ void RegisterGraphTypes(Reflect::Registry& r)
     r.Record<Other>("Game.Other", Kind::SerializableRecord).Field("value", &Other::value);
     r.Class<Unmarked>("Game.Unmarked").Field("value", &Unmarked::value);
     r.Class<WithPointer>("Game.WithPointer").Serializable().Field("day", &WithPointer::day);
+    r.Record<Counted>("Game.Counted", Kind::SerializableRecord).Field("value", &Counted::value);
+    r.Class<CountedList>("Game.CountedList").Serializable().Field("items", &CountedList::items);
 }
 
 class ObjectGraph : public ::testing::Test {
@@ -164,6 +180,32 @@ TEST_F(ObjectGraph, HugeCountsAreBoundedByTheBytesLeft)
     auto result = Graph::Decode(huge, registry.Get<Tracking>());
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.error.find("exceeds the bytes left"), std::string::npos) << result.error;
+}
+
+TEST_F(ObjectGraph, AListGrowsAsItsItemsArriveNotToItsClaimedCount)
+{
+    // A count of 200,000 items with as many bytes behind it, none of them a valid item: the
+    // count passes the bytes-left check, but only the items actually read are ever made.
+    CountedList empty;
+    auto bytes = Graph::Encode(&empty, registry.Get<CountedList>());
+    ASSERT_EQ(bytes.back(), 0); // the empty list's count ends the text
+    bytes.pop_back();
+    for (std::uint8_t b : {0xC0, 0x9A, 0x0C}) bytes.push_back(b); // 200,000 as a 7-bit-encoded number
+    bytes.insert(bytes.end(), 200000, std::uint8_t{5});
+    Counted::made = 0;
+    auto result = Graph::Decode(bytes, registry.Get<CountedList>());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_LE(Counted::made, 2);
+
+    // A real list still reads whole.
+    CountedList full;
+    full.items.resize(300);
+    for (int i = 0; i < 300; ++i) full.items[static_cast<std::size_t>(i)].value = i;
+    auto read = Graph::Decode(Graph::Encode(&full, registry.Get<CountedList>()), registry.Get<CountedList>());
+    ASSERT_TRUE(read.Ok()) << read.error;
+    const auto& items = read.value.As<CountedList*>()->items;
+    ASSERT_EQ(items.size(), 300u);
+    EXPECT_EQ(items[299].value, 299);
 }
 
 TEST_F(ObjectGraph, OnlySerializableValuesAreWritten)

@@ -104,11 +104,15 @@ TEST_F(LogsCapturerTest, ClearEmptiesTheListAndCaptureGoesOn)
 
 TEST_F(LogsCapturerTest, DestroyedCapturerStopsListening)
 {
-    auto* first = &capturer();
-    Engine::Object::DestroyImmediate(first->gameObject());
+    capturer();
+    Debug::Log("before");
+    Engine::Object::DestroyImmediate(capturer().gameObject());
+    // Nothing listens now: this line reaches no capturer, old or new.
     Debug::Log("after");
     EXPECT_TRUE(capturer().capturedLogs().empty());
-    EXPECT_NE(&capturer(), first);
+    // The new one captures from its creation on, each line once.
+    Debug::Log("later");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"later"});
 }
 
 TEST_F(LogsCapturerTest, SecondCapturerRemovesItselfWithoutCapturing)

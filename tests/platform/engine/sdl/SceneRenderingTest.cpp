@@ -160,3 +160,24 @@ TEST_F(SceneRenderingTest, AMinimapCameraFillsItsTargetWhileTheMainCameraFillsTh
     ASSERT_EQ(map.width, 32);
     EXPECT_EQ(map.At(1, 1)[2], 255);
 }
+
+TEST_F(SceneRenderingTest, InstallingTheCameraPassAgainDrawsEachMeshOnce)
+{
+    AddCamera("cam", Vector3(0, 0, -10), Vector3::zero);
+    AddQuad(Vector3::zero, Color::red, 2.0f);
+    const EventToken first = SceneRendering::Install(runtime());
+    EXPECT_EQ(SceneRendering::Install(runtime()), first);
+    EXPECT_TRUE(SceneRendering::IsInstalled(runtime()));
+
+    Frame();
+    EXPECT_EQ(window->renderer().frameStats().triangles, 2);
+
+    // Removed, it draws nothing until installed again.
+    ASSERT_TRUE(runtime().RemoveRenderHook(first));
+    EXPECT_FALSE(SceneRendering::IsInstalled(runtime()));
+    Frame();
+    EXPECT_EQ(window->renderer().frameStats().triangles, 0);
+    SceneRendering::Install(runtime());
+    Frame();
+    EXPECT_EQ(window->renderer().frameStats().triangles, 2);
+}
