@@ -27,7 +27,7 @@ public:
     virtual void OnInited() {}
     // Updated on every updateEvery()-th loop step.
     virtual int updateEvery() const { return 1; }
-    virtual void OnFixedUpdate(float fixedDeltaTime) {}
+    virtual void OnFixedUpdate([[maybe_unused]] float fixedDeltaTime) {}
 
     // Sets deltaTime and time from the root's clock, then OnUpdate().
     void Update();

@@ -132,7 +132,7 @@ protected:
     // Tells controllers and view controllers that the world is ready; raises onWorldInited.
     virtual void OnWorldInited();
     // Never called: saves are rebound by names, not migrated per version.
-    virtual void OnNewVersion(int versionFrom, int versionTo) {}
+    virtual void OnNewVersion([[maybe_unused]] int versionFrom, [[maybe_unused]] int versionTo) {}
     // Seconds of game time between autosaves; below 0 switches autosave off.
     virtual float autosaveInterval() const { return 60; }
 
