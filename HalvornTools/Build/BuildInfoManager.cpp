@@ -2,6 +2,7 @@
 
 #include "HalvornTools/Build/BuildModeSettings.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -62,8 +63,8 @@ void BuildInfoManager::Init()
     BuildInfo& info = BuildInfo::instance();
     info.isCloud = state.cloudManifest.has_value();
     if (state.cloudManifest) {
-        nlohmann::json parsed = nlohmann::json::parse(*state.cloudManifest, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) state.manifestDict = std::move(parsed);
+        std::optional<nlohmann::json> parsed = Engine::JsonText::TryParse(*state.cloudManifest);
+        if (parsed && parsed->is_object()) state.manifestDict = std::move(*parsed);
         info.commitHash = GetStringFromManifest("scmCommitId");
         info.branch = GetStringFromManifest("scmBranch");
         info.cloudBuildNumber = GetStringFromManifest("buildNumber");

@@ -17,7 +17,7 @@ public:
     enum class AssetKind { Template, Script, Folder, Material, TextFont, Font };
 
     // Marks an object as changed for the editor; nothing to do in the game.
-    static void SetChanged(Engine::Transform* transform) {}
+    static void SetChanged([[maybe_unused]] Engine::Transform* transform) {}
     // Finds an editor asset by file name; there are no editor assets in the game.
     static Engine::Object* FindAsset(const std::string& fileName, AssetKind kind, bool okIfNotFound = false)
     {

@@ -119,12 +119,7 @@ PasswordView* BuildPasswordPrompt(Engine::Transform* parent)
 
 void BuildPanel(GameObject& root)
 {
-    auto* canvas = root.AddComponent<EUI::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    canvas->scaleMode = EUI::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(1280, 720);
-    canvas->matchWidthOrHeight = 0.5f;
-    EUI::RectTransform::Of(&root);
+    EUI::DefaultControls::AddCanvas(root, Vector2(1280, 720), kSortingOrder);
 
     GameObject* content = StretchedObject("Content", root.transform());
     content->AddComponent<EUI::Image>()->color = kBackground;

@@ -1,11 +1,13 @@
 #include "HalvornTools/services/MailSettings.h"
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/sdl/Application.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -50,10 +52,10 @@ nlohmann::json ReadFile(const std::filesystem::path& path)
     std::stringstream text;
     text << in.rdbuf();
     if (!in) throw std::runtime_error("The mail settings file " + path.string() + " cannot be read");
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    std::optional<nlohmann::json> parsed = Engine::JsonText::TryParse(text.str());
+    if (!parsed || !parsed->is_object())
         throw std::runtime_error("The mail settings file " + path.string() + " is not a JSON object");
-    return parsed;
+    return *parsed;
 }
 
 std::string FileText(const nlohmann::json& file, const char* key, const std::filesystem::path& path)

@@ -361,10 +361,14 @@ void FromJsonOverwrite(Value& object, std::string_view json)
     FromJsonOverwrite(address, *type, json);
 }
 
-bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json, std::string* error)
+namespace {
+
+// Runs read, answering false and its message instead of throwing.
+template <class Read>
+bool Try(Read read, std::string* error)
 {
     try {
-        FromJsonOverwrite(instance, type, json);
+        read();
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -372,16 +376,17 @@ bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::stri
     }
 }
 
-bool TryFromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree,
-                          std::string* error)
+} // namespace
+
+bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json, std::string* error)
 {
-    try {
-        FromJsonTreeOverwrite(instance, type, tree);
-        return true;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return false;
-    }
+    return Try([&] { FromJsonOverwrite(instance, type, json); }, error);
+}
+
+bool TryFromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree,
+                              std::string* error)
+{
+    return Try([&] { FromJsonTreeOverwrite(instance, type, tree); }, error);
 }
 
 } // namespace Reflect

@@ -38,7 +38,7 @@ void FromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nl
 bool TryFromJsonOverwrite(void* instance, const TypeDescription& type, std::string_view json,
                           std::string* error = nullptr);
 bool TryFromJsonTreeOverwrite(void* instance, const TypeDescription& type, const nlohmann::ordered_json& tree,
-                          std::string* error = nullptr);
+                              std::string* error = nullptr);
 
 template <class T>
 std::string ToJson(const T& object, const Registry& registry = Registry::Global())

@@ -29,12 +29,7 @@ GameObject* CornerButton(const std::string& name, Engine::Transform* parent, con
 
 void BuildOverlay(GameObject& root)
 {
-    auto* canvas = root.AddComponent<EUI::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    canvas->scaleMode = EUI::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(1280, 720);
-    canvas->matchWidthOrHeight = 0.5f;
-    EUI::RectTransform::Of(&root);
+    EUI::DefaultControls::AddCanvas(root, Vector2(1280, 720), kSortingOrder);
 
     GameObject* overlay = EUI::DefaultControls::CreateUIObject("Overlay", root.transform(), Vector2(110, 48));
     EUI::RectTransform* rect = EUI::RectTransform::Of(overlay);

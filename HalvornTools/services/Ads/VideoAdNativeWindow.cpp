@@ -64,12 +64,7 @@ void VideoAdNativeWindow::Refresh()
 Engine::Transform* VideoAdNativeWindow::BuildLook(GameObject& root, VideoAdNativeWindow& dialog,
                                                   const std::string& title, const std::string& finishedText)
 {
-    auto* canvas = root.AddComponent<EUI::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    canvas->scaleMode = EUI::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(1280, 720);
-    canvas->matchWidthOrHeight = 0.5f;
-    EUI::RectTransform::Of(&root);
+    EUI::DefaultControls::AddCanvas(root, Vector2(1280, 720), kSortingOrder);
     // The whole screen is the ad: nothing behind it can be pressed.
     GameObject* back = EUI::DefaultControls::CreateUIObject("Back", root.transform());
     EUI::DefaultControls::Stretch(EUI::RectTransform::Of(back));

@@ -15,13 +15,14 @@ class FlurryManager : public IntegrationManager<FlurryManager> {};
 
 class GAManager : public IntegrationManager<GAManager> {
 public:
-    void Send(const std::string& eventName, const Analytics::AnalyticsParameters& parameters) {}
+    void Send([[maybe_unused]] const std::string& eventName,
+              [[maybe_unused]] const Analytics::AnalyticsParameters& parameters) {}
 };
 
 class GooglePlayGamesManager : public IntegrationManager<GooglePlayGamesManager> {
 public:
     static bool authed() { return false; }
-    static void Authenticate(bool silent, const std::function<void(bool)>& onResponse)
+    static void Authenticate([[maybe_unused]] bool silent, const std::function<void(bool)>& onResponse)
     {
         if (onResponse) onResponse(false);
     }

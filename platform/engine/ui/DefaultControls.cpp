@@ -71,6 +71,17 @@ Canvas* DefaultControls::CreateCanvas(const std::string& name, Vector2 reference
     return canvas;
 }
 
+Canvas* DefaultControls::AddCanvas(GameObject& root, Vector2 referenceResolution, int sortingOrder, float match)
+{
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = referenceResolution;
+    canvas->matchWidthOrHeight = match;
+    RectTransform::Of(&root);
+    return canvas;
+}
+
 EventSystem* DefaultControls::EnsureEventSystem()
 {
     if (EventSystem* existing = EventSystem::current()) return existing;

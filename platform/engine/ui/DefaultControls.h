@@ -34,6 +34,8 @@ public:
     static GameObject* CreateUIObject(const std::string& name, Transform* parent, Vector2 size = Vector2(100, 100));
     // A root canvas scaled to the reference resolution (match: 0 width, 1 height).
     static Canvas* CreateCanvas(const std::string& name, Vector2 referenceResolution, float match = 0.5f);
+    // The same canvas added to an existing object (a template's root), drawn at sortingOrder.
+    static Canvas* AddCanvas(GameObject& root, Vector2 referenceResolution, int sortingOrder, float match = 0.5f);
     // The scene's event system (the current one, else one switched off on an active object);
     // a new one only when none exists.
     static EventSystem* EnsureEventSystem();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <cstdlib>
 #include <optional>
 #include <sys/resource.h>
@@ -95,6 +96,25 @@ TEST_F(FilesTest, AWriteThatFailsMidwayLeavesTheOldFileIntact)
     EXPECT_TRUE(threw);
     EXPECT_EQ(Files::ReadAllText(path), "old save");
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"SaveWorld.dat"});
+}
+
+TEST_F(FilesTest, TemporaryFilesOfAKilledWriteAreRemovedWhenTheDataFolderIsFirstUsed)
+{
+    // What a write killed before its rename leaves, beside the file it was replacing.
+    const auto folder = temp / "data";
+    std::filesystem::create_directories(folder);
+    Files::WriteAllText(folder / "SaveWorld.dat", "old save");
+    std::ofstream(folder / ".SaveWorld.dat.tmp-Ab12Cd") << "half a new save";
+    std::ofstream(folder / "notes.txt") << "mine";
+    Files::SetPersistentDataPath(folder);
+    EXPECT_EQ(Files::persistentDataPath(), folder.string());
+    Files::SetPersistentDataPath({});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveWorld.dat", "notes.txt"}));
+    EXPECT_EQ(Files::ReadAllText(folder / "SaveWorld.dat"), "old save");
+    EXPECT_EQ(logs.CountContaining(LogType::Warning, "did not finish"), 1);
 }
 
 TEST_F(FilesTest, AFailedRenameLeavesNoTemporaryFile)
