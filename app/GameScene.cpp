@@ -1,11 +1,39 @@
 #include "GameScene.h"
 
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/interface/Windows.h"
+#include "HalvornTools/services/Ads/AdsManager.h"
+#include "HalvornTools/services/Analytics/AnalyticsManager.h"
+#include "HalvornTools/services/Integrations/AppMetricaManager.h"
+#include "HalvornTools/services/Integrations/AppsFlyerManager.h"
+#include "HalvornTools/services/Integrations/FBManager.h"
+#include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/DefaultControls.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Roadix {
+
+namespace {
+
+// The scene's ad service until the game's own placements take its place.
+class SceneAds final : public HalvornTools::Ads::AdsManager<SceneAds> {};
+
+// The window root the toolkit's windows (the ad service's message among them) are shown in.
+void EnsureWindowRoot()
+{
+    if (HalvornTools::UI::Windows::instance()) return;
+    Engine::UI::Canvas* canvas = Engine::UI::DefaultControls::CreateCanvas("UI", Engine::Vector2(1280, 720));
+    Engine::UI::DefaultControls::EnsureEventSystem();
+    Engine::GameObject* root = Engine::UI::DefaultControls::CreateUIObject("Windows", canvas->transform());
+    Engine::UI::DefaultControls::Stretch(Engine::UI::RectTransform::Of(root));
+    root->AddComponent<HalvornTools::UI::Windows>();
+}
+
+} // namespace
 
 void RegisterGameScene()
 {
@@ -16,6 +44,16 @@ void RegisterGameScene()
         if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
+        EnsureWindowRoot();
+        Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
+        // The SDK managers register their analytics back ends before the hub starts.
+        Engine::GameObject* integrations = Engine::GameObject::Create("Integrations");
+        integrations->AddComponent<HalvornTools::Integrations::AppMetricaManager>();
+        integrations->AddComponent<HalvornTools::Integrations::FBManager>();
+        integrations->AddComponent<HalvornTools::Integrations::AppsFlyerManager>();
+        Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
+        // Service pages join the panel's page list before the panel builds its tabs.
+        HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/engine/EventToken.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Subscription.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 class ImGuiBackend;
@@ -31,22 +30,17 @@ public:
     // The layer alive now; nullptr when none is.
     static ImGuiLayer* Current();
 
-    // Called in every GUI pass, in the order added.
-    Engine::EventToken AddGUI(std::function<void()> onGUI);
-    bool RemoveGUI(Engine::EventToken token);
+    // Called in every GUI pass, in the order added, until the subscription ends.
+    [[nodiscard]] Engine::Subscription AddGUI(std::function<void()> onGUI);
 
 private:
     void Pass();
 
-    Engine::Runtime& runtime_;
     std::unique_ptr<Engine::ImGuiBackend> backend_;
-    Engine::EventToken hook_;
-    struct Entry {
-        Engine::EventToken token;
-        std::function<void()> onGUI;
-    };
-    std::vector<Entry> guis_;
-    std::uint64_t nextToken_ = 1;
+    // A callback that throws is logged and the others still run.
+    Engine::Event<> guis_;
+    // Declared last: the pass is unhooked before the rest goes.
+    Engine::Subscription hook_;
 };
 
 } // namespace HalvornTools

@@ -10,7 +10,7 @@ void OpenSettings::Awake()
     Engine::UI::Button* pressed = button.Get();
     if (!pressed) return;
     Engine::Ref<OpenSettings> self(this);
-    pressed->onClick.Add([self] {
+    subscriptions_ += pressed->onClick.Subscribe([self] {
         if (self) self->OnOpenSettingsPressed();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 namespace Engine::UI {
 class Button;
@@ -17,6 +18,9 @@ public:
     // Hooks the button when there is one.
     void Awake() override;
     virtual void OnOpenSettingsPressed();
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools

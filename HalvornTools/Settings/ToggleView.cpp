@@ -9,7 +9,7 @@ void ToggleView::Awake()
     Engine::UI::Button* pressed = button.Get();
     if (!pressed) return;
     Engine::Ref<ToggleView> self(this);
-    pressed->onClick.Add([self] {
+    subscriptions_ += pressed->onClick.Subscribe([self] {
         if (self) self->OnTogglePressed();
     });
 }

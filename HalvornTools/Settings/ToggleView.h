@@ -4,6 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 namespace Engine::UI {
 class Button;
@@ -37,6 +38,9 @@ protected:
 
     // The on look while the switch is on, the off look while it is off; a missing look is skipped.
     void Refresh();
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools

@@ -105,7 +105,7 @@ void DebugPanel::Awake()
     ApplyShown(startsShown());
     if (Engine::UI::Button* close = closeButton.Get()) {
         Engine::Ref<DebugPanel> self(this);
-        close->onClick.Add([self] {
+        subscriptions_ += close->onClick.Subscribe([self] {
             if (DebugPanel* panel = self.Get()) panel->OnClosePressed();
         });
     }

@@ -7,6 +7,7 @@
 #include "HalvornTools/interface/DebugPages/DebugPanelItemView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Transform.h"
 
 #include <string>
@@ -97,6 +98,7 @@ private:
 
     Engine::Ref<Engine::GameObject> itemTemplatesHolder_;
     std::vector<Engine::Ref<DebugPanelItemView>> itemTemplates_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

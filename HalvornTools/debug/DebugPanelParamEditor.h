@@ -7,6 +7,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -49,9 +50,11 @@ public:
 
 protected:
     DebugPanelParamEditor() = default;
+    // The getter and setter belong to the row they were bound on; a copy binds its own.
     DebugPanelParamEditor(const DebugPanelParamEditor& other) : Engine::Behaviour(other), title(other.title) {}
 
     std::string name_;
+    Engine::Subscriptions subscriptions_;
 };
 
 // A number row: the value in an input field; each finished edit that parses is stored and the
@@ -72,7 +75,7 @@ public:
         DebugPanelParamEditor<T>::Init(name, indent, std::move(getter), std::move(setter));
         if (auto* field = input.Get()) {
             Engine::Ref<DebugPanelNumberEditor> self(this);
-            field->onEndEdit.Add([self](const std::string& text) {
+            this->subscriptions_ += field->onEndEdit.Subscribe([self](const std::string& text) {
                 if (auto* row = self.Get()) row->OnEdited(text);
             });
         }
@@ -96,7 +99,7 @@ public:
 
 protected:
     DebugPanelNumberEditor() = default;
-    DebugPanelNumberEditor(const DebugPanelNumberEditor& other) : DebugPanelParamEditor<T>(other), input(other.input) {}
+    DebugPanelNumberEditor(const DebugPanelNumberEditor& other) = default;
 };
 
 class DebugPanelIntEditor : public DebugPanelNumberEditor<std::int32_t> {
@@ -137,7 +140,7 @@ public:
         DebugPanelParamEditor<bool>::Init(name, indent, std::move(getter), std::move(setter));
         if (auto* control = toggle.Get()) {
             Engine::Ref<DebugPanelBoolEditor> self(this);
-            control->onValueChanged.Add([self](bool value) {
+            subscriptions_ += control->onValueChanged.Subscribe([self](bool value) {
                 if (auto* row = self.Get()) {
                     if (row->set) row->set(value);
                     row->Show();
@@ -148,7 +151,7 @@ public:
     }
 
     DebugPanelBoolEditor() = default;
-    DebugPanelBoolEditor(const DebugPanelBoolEditor& other) : DebugPanelParamEditor<bool>(other), toggle(other.toggle) {}
+    DebugPanelBoolEditor(const DebugPanelBoolEditor& other) = default;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -17,7 +17,7 @@ void PasswordView::Awake()
     Engine::Ref<PasswordView> self(this);
     for (int digit = 0; digit < static_cast<int>(digitButtons.size()) && digit < 10; ++digit)
         if (Engine::UI::Button* button = digitButtons[digit].Get())
-            button->onClick.Add([self, digit] {
+            subscriptions_ += button->onClick.Subscribe([self, digit] {
                 if (PasswordView* view = self.Get()) view->OnDigitPressed(digit);
             });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     PasswordView() = default;
     // Typed digits and the pending answer belong to one prompt.
     PasswordView(const PasswordView& other) : Engine::Behaviour(other), digitButtons(other.digitButtons) {}
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -7,7 +7,7 @@ ToggleBind::ToggleBind(Engine::UI::Toggle* toggleControl, std::function<void(boo
 {
     if (!toggleControl) throw Engine::MissingReferenceError("ToggleBind: the toggle is missing");
     if (action) action(toggleControl->isOn());
-    toggleControl->onValueChanged.Add([callback = action](bool value) {
+    subscription = toggleControl->onValueChanged.Subscribe([callback = action](bool value) {
         if (callback) callback(value);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Toggle.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ public:
 
     Engine::Ref<Engine::UI::Toggle> toggle;
     std::function<void(bool)> action;
+    // Ends with the bind.
+    Engine::Subscription subscription;
 
     // False when the toggle is gone.
     bool isOn() const;

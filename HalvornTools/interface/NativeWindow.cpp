@@ -27,7 +27,7 @@ void NativeWindow::Show()
 {
     if (Engine::UI::Button* button = close.Get()) {
         Engine::Ref<NativeWindow> self(this);
-        button->onClick.Add([self] {
+        closeSubscription_ = button->onClick.Subscribe([self] {
             if (self) self->OnClosePressed();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     // carries no NativeWindow.
     static NativeWindow* Show(const std::string& path);
 
-    // Wires the close button to OnClosePressed.
+    // Wires the close button to OnClosePressed (once, however often it is shown).
     virtual void Show();
     virtual void OnClosePressed();
     // Destroys the dialog.
@@ -33,6 +34,9 @@ public:
 protected:
     NativeWindow() = default;
     NativeWindow(const NativeWindow& other) = default;
+
+private:
+    Engine::Subscription closeSubscription_;
 };
 
 } // namespace HalvornTools::UI

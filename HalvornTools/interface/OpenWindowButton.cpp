@@ -13,7 +13,7 @@ void OpenWindowButton::Awake()
     auto* button = GetComponent<Engine::UI::Button>();
     if (!button) throw std::logic_error("OpenWindowButton on " + name() + " needs a button on its object");
     Engine::Ref<OpenWindowButton> self(this);
-    button->onClick.Add([self] {
+    subscriptions_ += button->onClick.Subscribe([self] {
         if (!self) return;
         Window* window = Windows::Get(self->windowName);
         if (!window) throw std::logic_error("No window named " + self->windowName + " under the window root");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Subscription.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ public:
 protected:
     OpenWindowButton() = default;
     OpenWindowButton(const OpenWindowButton& other) = default;
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::UI

@@ -2,8 +2,8 @@
 
 #include "HalvornTools/Utils/UtilsTransform.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -65,6 +65,7 @@ void TabView::Clear()
     tabButtons.clear();
     tabs.clear();
     wired_.clear();
+    subscriptions_.Clear();
 }
 
 void TabView::AddClickHandler(Engine::UI::Button* button, int index)
@@ -74,7 +75,7 @@ void TabView::AddClickHandler(Engine::UI::Button* button, int index)
     std::erase_if(wired_, [](const auto& wired) { return !wired.IsAlive(); });
     wired_.push_back(handle);
     Engine::Ref<TabView> self(this);
-    button->onClick.Add([self, index] {
+    subscriptions_ += button->onClick.Subscribe([self, index] {
         if (TabView* view = self.Get()) view->SetShownTab(index);
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ private:
 
     // Buttons whose click is wired already (tabs added before the view was created).
     std::vector<Engine::Ref<Engine::UI::Button>> wired_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::UI

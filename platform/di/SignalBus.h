@@ -111,7 +111,22 @@ public:
         return Subscribable<T>().event.Subscribe(
             [handler = std::move(handler)](const void* p) { handler(*static_cast<const T*>(p)); });
     }
-
+    // The owned form of a member subscription; the owner keeps the subscription (an engine
+    // object destroyed before ending it is skipped, as with Subscribe).
+    template <class T, class Owner, class Class>
+    [[nodiscard]] Engine::Subscription Listen(Owner* owner, void (Class::*handler)(const T&))
+    {
+        static_assert(std::is_base_of_v<Class, Owner>, "the handler is a member of the owner's class");
+        return ListenMember<T>(owner, [owner, handler](const void* p) {
+            (static_cast<Class*>(owner)->*handler)(*static_cast<const T*>(p));
+        });
+    }
+    template <class T, class Owner, class Class>
+    [[nodiscard]] Engine::Subscription Listen(Owner* owner, void (Class::*handler)())
+    {
+        static_assert(std::is_base_of_v<Class, Owner>, "the handler is a member of the owner's class");
+        return ListenMember<T>(owner, [owner, handler](const void*) { (static_cast<Class*>(owner)->*handler)(); });
+    }
 
     // Subscribers of the class itself (not of its interfaces).
     template <class T> std::size_t SubscriberCount() const
@@ -191,6 +206,19 @@ private:
             };
         }
         channel.members.emplace_back(key, channel.event.Add(std::move(call)));
+    }
+    template <class T, class Owner>
+    Engine::Subscription ListenMember(Owner* owner, std::function<void(const void*)> call)
+    {
+        if (owner == nullptr) throw DiError("a null owner cannot subscribe to " + Name<T>());
+        ChannelData& channel = Subscribable<T>();
+        if constexpr (std::is_base_of_v<Engine::Object, Owner>) {
+            Engine::RefBase alive(owner);
+            call = [alive, inner = std::move(call)](const void* p) {
+                if (alive.IsAlive()) inner(p);
+            };
+        }
+        return channel.event.Subscribe(std::move(call));
     }
     template <class T, class Owner, class Handler> void RemoveMember(Owner* owner, Handler handler)
     {

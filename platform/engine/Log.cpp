@@ -131,6 +131,13 @@ EventToken Debug::AddListener(Listener listener)
     return token;
 }
 
+Subscription Debug::Listen(Listener listener)
+{
+    const EventToken token = AddListener(std::move(listener));
+    if (!token) return {};
+    return Subscription([token] { RemoveListener(token); });
+}
+
 bool Debug::RemoveListener(EventToken token)
 {
     LogState& state = State();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/EventToken.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Subscription.h"
 
 #include <exception>
 #include <functional>
@@ -60,6 +61,8 @@ public:
     // loop). Listeners may add or remove listeners while being called.
     static EventToken AddListener(Listener listener);
     static bool RemoveListener(EventToken token);
+    // The owned form of AddListener: the listener goes when the subscription ends.
+    [[nodiscard]] static Subscription Listen(Listener listener);
 
     // Tests silence the stderr copy; listeners still receive everything.
     static void SetPrintToStderr(bool print);

@@ -167,6 +167,15 @@ bool Runtime::RemoveRenderHook(EventToken token)
     return std::erase_if(renderHooks_, [&](const RenderHook& hook) { return hook.id == token.id; }) > 0;
 }
 
+Subscription Runtime::SubscribeRenderHook(int order, std::function<void()> render)
+{
+    const EventToken token = AddRenderHook(order, std::move(render));
+    if (!token) return {};
+    return Subscription([weak = std::weak_ptr<Runtime*>(self_), token] {
+        if (auto runtime = weak.lock()) (*runtime)->RemoveRenderHook(token);
+    });
+}
+
 void Runtime::RequestSceneLoad(std::string name, std::function<void()> load)
 {
     if (phase_ == FramePhase::None) {

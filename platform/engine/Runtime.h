@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/engine/EventToken.h"
-#include "platform/engine/Scheduler.h"
 #include "platform/engine/SceneGraph.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Subscription.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,9 @@ public:
     // Drawing done in the render phase; lower order first (equal orders in adding order).
     EventToken AddRenderHook(int order, std::function<void()> render);
     bool RemoveRenderHook(EventToken token);
+    // The owned form of AddRenderHook: the hook goes when the subscription ends. A
+    // subscription that outlives the runtime ends as a no-op.
+    [[nodiscard]] Subscription SubscribeRenderHook(int order, std::function<void()> render);
 
     // A scene load asked for during a frame waits for the end of it.
     void RequestSceneLoad(std::string name, std::function<void()> load);
@@ -87,6 +92,8 @@ private:
     bool quit_ = false;
     bool quitRequested_ = false;
     std::vector<RenderHook> renderHooks_;
+    // Lives as long as the runtime: owned render hooks end only while it does.
+    std::shared_ptr<Runtime*> self_ = std::make_shared<Runtime*>(this);
     std::uint64_t nextRenderHookId_ = 1;
     std::function<void()> pendingSceneLoad_;
 };

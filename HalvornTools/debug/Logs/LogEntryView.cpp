@@ -9,11 +9,11 @@ void LogEntryView::Awake()
     SetSelected(false);
     Engine::Ref<LogEntryView> self(this);
     if (auto* button = copyButton.Get())
-        button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (LogEntryView* row = self.Get()) row->OnCopyPressed();
         });
     if (auto* button = selectButton.Get())
-        button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (LogEntryView* row = self.Get()) row->OnSelected();
         });
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -38,6 +39,7 @@ public:
     void Awake() override;
 
 private:
+    Engine::Subscriptions subscriptions_;
     std::shared_ptr<LogEntry> log_;
 };
 

@@ -1,7 +1,7 @@
 #include "HalvornTools/debug/Logs/LogsCapturer.h"
 
-#include "HalvornTools/Utils/StringUtils.h"
 #include "HalvornTools/services/EmailToDevs.h"
+#include "HalvornTools/Utils/StringUtils.h"
 
 #include <algorithm>
 
@@ -18,20 +18,12 @@ void LogsCapturer::Awake()
 {
     ComponentSingleton<LogsCapturer>::Awake();
     // A refused second copy removes itself and must not capture.
-    if (listening_ || &EnsureExists() != this) return;
+    if (listener_ || &EnsureExists() != this) return;
     Engine::Ref<LogsCapturer> self(this);
-    listener_ = Engine::Debug::AddListener(
+    listener_ = Engine::Debug::Listen(
         [self](const std::string& message, const std::string& stackTrace, Engine::LogType type) {
             if (LogsCapturer* capturer = self.Get()) capturer->OnLogReceived(message, stackTrace, type);
         });
-    listening_ = true;
-}
-
-void LogsCapturer::OnDestroy()
-{
-    ComponentSingleton<LogsCapturer>::OnDestroy();
-    if (listening_) Engine::Debug::RemoveListener(listener_);
-    listening_ = false;
 }
 
 bool LogsCapturer::IsError(Engine::LogType type)

@@ -2,8 +2,8 @@
 
 #include "HalvornTools/Core/ComponentSingleton.h"
 #include "HalvornTools/debug/Logs/LogEntry.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"
 
 #include <memory>
@@ -41,7 +41,6 @@ public:
     void ClearLogs() { capturedLogs_.clear(); }
 
     void Awake() override;
-    void OnDestroy() override;
 
     LogsCapturer() = default;
     // A copy captures on its own (if it survives as the single instance).
@@ -49,8 +48,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<LogEntry>> capturedLogs_;
-    Engine::EventToken listener_;
-    bool listening_ = false;
+    Engine::Subscription listener_;
 };
 
 } // namespace HalvornTools::DebugTools

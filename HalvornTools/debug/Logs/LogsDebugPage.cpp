@@ -1,6 +1,6 @@
 #include "HalvornTools/debug/Logs/LogsDebugPage.h"
 
-#include "HalvornTools/debug/Logs/DebugPageLayout.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/Logs/LogsDebugView.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/DefaultControls.h"

@@ -18,9 +18,9 @@ void LogsDebugView::AwakePlaying()
 {
     HLVModuleDebugPanel::AwakePlaying();
     Engine::Ref<LogsDebugView> self(this);
-    auto bind = [&self](const Engine::Ref<Engine::UI::Button>& button, void (LogsDebugView::*handler)()) {
+    auto bind = [this, &self](const Engine::Ref<Engine::UI::Button>& button, void (LogsDebugView::*handler)()) {
         if (auto* alive = button.Get())
-            alive->onClick.Add([self, handler] {
+            subscriptions_ += alive->onClick.Subscribe([self, handler] {
                 if (LogsDebugView* page = self.Get()) (page->*handler)();
             });
     };

@@ -4,6 +4,7 @@
 #include "HalvornTools/debug/Logs/LogsCapturer.h"
 #include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -54,6 +55,7 @@ public:
 private:
     Engine::Task<> EmailLogsRoutine();
     void SetStatus(const std::string& text);
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -10,19 +10,13 @@ void DebugCamerasPerformance::Awake()
 {
     Engine::Ref<DebugCamerasPerformance> self(this);
     if (auto* selector = camerasSelector.Get())
-        selectorListener_ = selector->onValueChanged.Add([self](int ind) {
+        subscriptions_ += selector->onValueChanged.Subscribe([self](int ind) {
             if (auto* view = self.Get()) view->OnCameraIndChanged(ind);
         });
     if (auto* toggle = selectedOn.Get())
-        toggleListener_ = toggle->onValueChanged.Add([self](bool on) {
+        subscriptions_ += toggle->onValueChanged.Subscribe([self](bool on) {
             if (auto* view = self.Get()) view->OnEnabledChanged(on);
         });
-}
-
-void DebugCamerasPerformance::OnDestroy()
-{
-    if (auto* selector = camerasSelector.Get()) selector->onValueChanged.Remove(selectorListener_);
-    if (auto* toggle = selectedOn.Get()) toggle->onValueChanged.Remove(toggleListener_);
 }
 
 void DebugCamerasPerformance::UpdateView()

@@ -10,19 +10,13 @@ void DebugCanvasPerformance::Awake()
 {
     Engine::Ref<DebugCanvasPerformance> self(this);
     if (auto* dropdown = selector.Get())
-        selectorListener_ = dropdown->onValueChanged.Add([self](int ind) {
+        subscriptions_ += dropdown->onValueChanged.Subscribe([self](int ind) {
             if (auto* view = self.Get()) view->OnIndChanged(ind);
         });
     if (auto* toggle = selectedOn.Get())
-        toggleListener_ = toggle->onValueChanged.Add([self](bool on) {
+        subscriptions_ += toggle->onValueChanged.Subscribe([self](bool on) {
             if (auto* view = self.Get()) view->OnEnabledChanged(on);
         });
-}
-
-void DebugCanvasPerformance::OnDestroy()
-{
-    if (auto* dropdown = selector.Get()) dropdown->onValueChanged.Remove(selectorListener_);
-    if (auto* toggle = selectedOn.Get()) toggle->onValueChanged.Remove(toggleListener_);
 }
 
 void DebugCanvasPerformance::UpdateView()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Text.h"
@@ -27,12 +27,10 @@ public:
 
     void Awake() override;
     void OnEnable() override { UpdateView(); }
-    void OnDestroy() override;
 
 private:
     Engine::UI::Canvas* Selected() const;
-    Engine::EventToken selectorListener_;
-    Engine::EventToken toggleListener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -10,19 +10,13 @@ void DebugControllersPerformance::Awake()
     ShowEnabled(true);
     Engine::Ref<DebugControllersPerformance> self(this);
     if (auto* button = enableButton.Get())
-        enableListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->SetControllersEnabled(true);
         });
     if (auto* button = disableButton.Get())
-        disableListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->SetControllersEnabled(false);
         });
-}
-
-void DebugControllersPerformance::OnDestroy()
-{
-    if (auto* button = enableButton.Get()) button->onClick.Remove(enableListener_);
-    if (auto* button = disableButton.Get()) button->onClick.Remove(disableListener_);
 }
 
 void DebugControllersPerformance::SetControllersEnabled(bool enabled)

@@ -2,8 +2,8 @@
 
 #include "HalvornTools/Time/GameTime.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 
 namespace HalvornTools::DebugTools {
@@ -22,11 +22,9 @@ public:
     void ShowEnabled(bool enabled);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken enableListener_;
-    Engine::EventToken disableListener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

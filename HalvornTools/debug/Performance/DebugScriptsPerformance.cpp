@@ -1,7 +1,7 @@
 #include "HalvornTools/debug/Performance/DebugScriptsPerformance.h"
 
-#include "HalvornTools/Utils/UtilsTemplates.h"
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/Utils/UtilsTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -24,19 +24,13 @@ void DebugScriptsPerformance::Awake()
     UpdateButtonsView();
     Engine::Ref<DebugScriptsPerformance> self(this);
     if (auto* button = enableButton.Get())
-        enableListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->EnableAllScripts();
         });
     if (auto* button = disableButton.Get())
-        disableListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->DisableAllScripts();
         });
-}
-
-void DebugScriptsPerformance::OnDestroy()
-{
-    if (auto* button = enableButton.Get()) button->onClick.Remove(enableListener_);
-    if (auto* button = disableButton.Get()) button->onClick.Remove(disableListener_);
 }
 
 void DebugScriptsPerformance::UpdateButtonsView()

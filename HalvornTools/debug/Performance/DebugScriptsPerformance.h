@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 
 #include <string>
@@ -31,11 +31,9 @@ public:
     void EnableAllScripts();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken enableListener_;
-    Engine::EventToken disableListener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

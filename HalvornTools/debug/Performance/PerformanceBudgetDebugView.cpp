@@ -1,12 +1,12 @@
 #include "HalvornTools/debug/Performance/PerformanceBudgetDebugView.h"
 
+#include "HalvornTools/debug/Performance/BudgetedObject.h"
+#include "HalvornTools/debug/Performance/DebugPerformanceLocalSettings.h"
+#include "HalvornTools/debug/Performance/PerformanceBudgetManager.h"
 #include "HalvornTools/Utils/InvariantNumbers.h"
 #include "HalvornTools/Utils/StringUtils.h"
 #include "HalvornTools/Utils/UtilsMath.h"
 #include "HalvornTools/Utils/UtilsNumbers.h"
-#include "HalvornTools/debug/Performance/BudgetedObject.h"
-#include "HalvornTools/debug/Performance/DebugPerformanceLocalSettings.h"
-#include "HalvornTools/debug/Performance/PerformanceBudgetManager.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 
@@ -26,9 +26,9 @@ std::string FieldText(const Engine::Ref<Engine::UI::InputField>& field)
 void PerformanceBudgetDebugView::Awake()
 {
     Engine::Ref<PerformanceBudgetDebugView> self(this);
-    auto bind = [&self](const Engine::Ref<Engine::UI::Button>& button, void (PerformanceBudgetDebugView::*handler)()) {
+    auto bind = [this, &self](const Engine::Ref<Engine::UI::Button>& button, void (PerformanceBudgetDebugView::*handler)()) {
         if (auto* alive = button.Get())
-            alive->onClick.Add([self, handler] {
+            subscriptions_ += alive->onClick.Subscribe([self, handler] {
                 if (PerformanceBudgetDebugView* view = self.Get()) (view->*handler)();
             });
     };

@@ -4,6 +4,7 @@
 #include "HalvornTools/debug/Performance/ShowFPS.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -42,6 +43,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "HalvornTools/Core/ComponentSingleton.h"
-#include "HalvornTools/Utils/OrderedDictionary.h"
 #include "HalvornTools/debug/Performance/BudgetedObject.h"
 #include "HalvornTools/debug/Performance/DebugPerformanceSettings.h"
 #include "HalvornTools/debug/Performance/Stopwatch.h"
+#include "HalvornTools/Utils/OrderedDictionary.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
@@ -60,7 +60,7 @@ public:
     void Update() override;
 
     PerformanceBudgetManager() = default;
-    PerformanceBudgetManager(const PerformanceBudgetManager& other) : ComponentSingleton(other) {}
+    PerformanceBudgetManager(const PerformanceBudgetManager& other) = default;
 
 private:
     static inline std::int64_t lastFrameScriptsElapsedMS_ = 0;

@@ -1,6 +1,6 @@
 #include "HalvornTools/debug/Performance/PerformanceDebugPage.h"
 
-#include "HalvornTools/debug/Logs/DebugPageLayout.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/Performance/DebugCamerasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugCanvasPerformance.h"
 #include "HalvornTools/debug/Performance/DebugControllersPerformance.h"

@@ -18,17 +18,10 @@ void ShowFPS::Start()
     UpdateFPSVisible();
     if (auto* toggle = fpsToggle.Get()) {
         Engine::Ref<ShowFPS> self(this);
-        toggleListener_ = toggle->onValueChanged.Add([self](bool) {
+        subscriptions_ += toggle->onValueChanged.Subscribe([self](bool) {
             if (ShowFPS* view = self.Get()) view->UpdateFPSVisible();
         });
-        listenerOwner_ = this;
     }
-}
-
-void ShowFPS::OnDestroy()
-{
-    if (listenerOwner_ != this) return;
-    if (auto* toggle = fpsToggle.Get()) toggle->onValueChanged.Remove(toggleListener_);
 }
 
 void ShowFPS::Update()

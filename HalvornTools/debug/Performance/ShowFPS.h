@@ -1,10 +1,10 @@
 #pragma once
 
+#include "HalvornTools/debug/TextOrRichText.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "HalvornTools/debug/TextOrRichText.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Toggle.h"
 
 #include <vector>
@@ -34,15 +34,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    Engine::Subscriptions subscriptions_;
     int fps_ = 0;
     float fpsFloat_ = 0;
-    Engine::EventToken toggleListener_;
-    // Who subscribed toggleListener_: a copy carries the original's token and must not
-    // remove that subscription when it goes before its own Start.
-    const ShowFPS* listenerOwner_ = nullptr;
 };
 
 } // namespace HalvornTools::DebugTools

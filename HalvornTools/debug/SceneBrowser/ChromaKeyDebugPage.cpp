@@ -1,6 +1,6 @@
 #include "HalvornTools/debug/SceneBrowser/ChromaKeyDebugPage.h"
 
-#include "HalvornTools/debug/Logs/DebugPageLayout.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/SceneBrowser/ChromaKeyDebugView.h"
 #include "HalvornTools/debug/SceneBrowser/DebugObjectsDisabling.h"
 #include "HalvornTools/debug/SceneBrowser/TransformView.h"

@@ -36,15 +36,10 @@ void DebugDisablerToggleView::Awake()
 {
     if (auto* control = toggle.Get()) {
         Engine::Ref<DebugDisablerToggleView> self(this);
-        toggleListener_ = control->onValueChanged.Add([self](bool on) {
+        subscriptions_ += control->onValueChanged.Subscribe([self](bool on) {
             if (auto* row = self.Get()) row->SetEnabled(on);
         });
     }
-}
-
-void DebugDisablerToggleView::OnDestroy()
-{
-    if (auto* control = toggle.Get()) control->onValueChanged.Remove(toggleListener_);
 }
 
 void DebugDisablerToggleView::Show(const std::string& shownName)

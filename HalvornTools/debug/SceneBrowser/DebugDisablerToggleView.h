@@ -2,9 +2,9 @@
 
 #include "HalvornTools/Utils/OrderedDictionary.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -38,11 +38,10 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    Engine::Subscriptions subscriptions_;
     std::string name_;
-    Engine::EventToken toggleListener_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -1,8 +1,8 @@
 #include "HalvornTools/debug/SceneBrowser/SceneDisablingView.h"
 
+#include "HalvornTools/debug/SceneBrowser/TransformView.h"
 #include "HalvornTools/Utils/UtilsTemplates.h"
 #include "HalvornTools/Utils/UtilsTransform.h"
-#include "HalvornTools/debug/SceneBrowser/TransformView.h"
 #include "platform/engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void SceneDisablingView::Awake()
     transformsInited = false;
     if (auto* button = backButton.Get()) {
         Engine::Ref<SceneDisablingView> self(this);
-        button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (SceneDisablingView* view = self.Get()) view->OnToParentPressed();
         });
     }

@@ -4,8 +4,9 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/sdl/Camera.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Text.h"
@@ -66,6 +67,7 @@ public:
     void OnDisable() override;
 
 private:
+    Engine::Subscriptions subscriptions_;
     std::vector<Engine::Ref<Engine::Transform>> roots_;
     std::vector<Engine::Ref<Engine::UI::EventSystem>> eventSystems_;
     Engine::Ref<Engine::Camera> debugPanelCamera_;

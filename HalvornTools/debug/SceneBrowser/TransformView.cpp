@@ -8,21 +8,16 @@ void TransformView::Awake()
 {
     if (auto* button = toChildrenButton.Get()) {
         Engine::Ref<TransformView> self(this);
-        button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* row = self.Get()) row->OnToChildrenPressed();
         });
     }
     if (auto* checkbox = enabledCheckbox.Get()) {
         Engine::Ref<TransformView> self(this);
-        checkboxListener_ = checkbox->onValueChanged.Add([self](bool) {
+        subscriptions_ += checkbox->onValueChanged.Subscribe([self](bool) {
             if (auto* row = self.Get()) row->OnEnabledChanged();
         });
     }
-}
-
-void TransformView::OnDestroy()
-{
-    if (auto* checkbox = enabledCheckbox.Get()) checkbox->onValueChanged.Remove(checkboxListener_);
 }
 
 void TransformView::Show(Engine::Transform* shown, SceneDisablingView* owner)

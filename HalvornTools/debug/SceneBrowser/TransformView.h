@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -30,10 +30,9 @@ public:
     void OnToChildrenPressed();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken checkboxListener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -1,7 +1,7 @@
 #include "HalvornTools/debug/Tweaks/DebugSleepsView.h"
 
-#include "HalvornTools/Utils/InvariantNumbers.h"
 #include "HalvornTools/debug/Tweaks/DebugSleeps.h"
+#include "HalvornTools/Utils/InvariantNumbers.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 
@@ -12,15 +12,10 @@ void DebugSleepsView::Awake()
     Show();
     if (auto* button = set.Get()) {
         Engine::Ref<DebugSleepsView> self(this);
-        setListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->OnSetPressed();
         });
     }
-}
-
-void DebugSleepsView::OnDestroy()
-{
-    if (auto* button = set.Get()) button->onClick.Remove(setListener_);
 }
 
 void DebugSleepsView::Show()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -20,10 +20,9 @@ public:
     void OnSetPressed();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken setListener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

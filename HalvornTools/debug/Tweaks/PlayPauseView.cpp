@@ -21,8 +21,8 @@ void PlayPauseView::Awake()
 {
     ComponentHasInstance<PlayPauseView>::Awake();
     if (auto* root = parent.Get()) root->SetActive(shouldBeShown());
-    if (auto* button = playButton.Get()) button->onClick.Add([] { GameTime::Unpause(); });
-    if (auto* button = pauseButton.Get()) button->onClick.Add([] { GameTime::Pause(); });
+    if (auto* button = playButton.Get()) subscriptions_ += button->onClick.Subscribe([] { GameTime::Unpause(); });
+    if (auto* button = pauseButton.Get()) subscriptions_ += button->onClick.Subscribe([] { GameTime::Pause(); });
 }
 
 void PlayPauseView::Update()

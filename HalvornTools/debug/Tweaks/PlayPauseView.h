@@ -3,6 +3,7 @@
 #include "HalvornTools/Core/ComponentHasInstance.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Button.h"
 
 namespace HalvornTools::DebugTools {
@@ -30,6 +31,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -24,14 +24,9 @@ void ResolutionsDropdown::Awake()
     picker->AddOptions(texts);
     picker->SetValueWithoutNotify(selected);
     Engine::Ref<ResolutionsDropdown> self(this);
-    listener_ = picker->onValueChanged.Add([self](int i) {
+    subscriptions_ += picker->onValueChanged.Subscribe([self](int i) {
         if (auto* view = self.Get()) view->OnChanged(i);
     });
-}
-
-void ResolutionsDropdown::OnDestroy()
-{
-    if (auto* picker = dropdown.Get()) picker->onValueChanged.Remove(listener_);
 }
 
 void ResolutionsDropdown::OnChanged(int i)

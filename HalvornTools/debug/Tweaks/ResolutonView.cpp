@@ -30,14 +30,9 @@ void ResolutonView::Awake()
     const auto found = std::find(resolutions.begin(), resolutions.end(), current);
     dropdown->SetValue(static_cast<int>(found - resolutions.begin()));
     Engine::Ref<ResolutonView> self(this);
-    listener_ = dropdown->onValueChanged.Add([self](int i) {
+    subscriptions_ += dropdown->onValueChanged.Subscribe([self](int i) {
         if (auto* picker = self.Get()) picker->OnChanged(i);
     });
-}
-
-void ResolutonView::OnDestroy()
-{
-    if (auto* dropdown = view.Get()) dropdown->onValueChanged.Remove(listener_);
 }
 
 void ResolutonView::OnChanged(int i)

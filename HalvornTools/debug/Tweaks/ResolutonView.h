@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/sdl/Resolution.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Dropdown.h"
 
 #include <vector>
@@ -23,10 +23,9 @@ public:
     void OnChanged(int i);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken listener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

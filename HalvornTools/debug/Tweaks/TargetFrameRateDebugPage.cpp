@@ -1,6 +1,6 @@
 #include "HalvornTools/debug/Tweaks/TargetFrameRateDebugPage.h"
 
-#include "HalvornTools/debug/Logs/DebugPageLayout.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/debug/Tweaks/DebugSleepsView.h"
 #include "HalvornTools/debug/Tweaks/ResolutionsDropdown.h"
 #include "HalvornTools/debug/Tweaks/ResolutonView.h"

@@ -11,15 +11,10 @@ void TargetFrameRateView::Awake()
 {
     if (auto* button = set.Get()) {
         Engine::Ref<TargetFrameRateView> self(this);
-        setListener_ = button->onClick.Add([self] {
+        subscriptions_ += button->onClick.Subscribe([self] {
             if (auto* view = self.Get()) view->OnSetPressed();
         });
     }
-}
-
-void TargetFrameRateView::OnDestroy()
-{
-    if (auto* button = set.Get()) button->onClick.Remove(setListener_);
 }
 
 void TargetFrameRateView::Show()

@@ -15,14 +15,9 @@ void VSyncView::Awake()
     // Selected before binding, so opening the picker changes nothing.
     dropdown->SetValue(Engine::Screen::vSyncCount());
     Engine::Ref<VSyncView> self(this);
-    listener_ = dropdown->onValueChanged.Add([self](int i) {
+    subscriptions_ += dropdown->onValueChanged.Subscribe([self](int i) {
         if (auto* picker = self.Get()) picker->OnChanged(i);
     });
-}
-
-void VSyncView::OnDestroy()
-{
-    if (auto* dropdown = view.Get()) dropdown->onValueChanged.Remove(listener_);
 }
 
 void VSyncView::OnChanged(int count)

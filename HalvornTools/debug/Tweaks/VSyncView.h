@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/EventToken.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/ui/Dropdown.h"
 
 namespace HalvornTools::DebugTools {
@@ -15,10 +15,9 @@ public:
     void OnChanged(int count);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    Engine::EventToken listener_;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -17,7 +17,7 @@ void HLVButton::Awake()
         return;
     }
     Engine::Ref<HLVButton> self(this);
-    own->onClick.Add([self] {
+    subscriptions_ += own->onClick.Subscribe([self] {
         if (self) self->OnPressed();
     });
 }

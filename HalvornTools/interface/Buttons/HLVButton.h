@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     // A hook for tools that set the button up outside the running game.
     virtual void InitInEditMode() {}
     virtual void OnPressed();
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::UI

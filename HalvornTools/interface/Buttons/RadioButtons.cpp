@@ -21,7 +21,7 @@ void RadioButtons::Init()
     for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
         Engine::UI::Toggle* toggle = toggles[i].Get();
         if (!toggle) continue;
-        toggle->onValueChanged.Add([self, i](bool isOn) {
+        subscriptions_ += toggle->onValueChanged.Subscribe([self, i](bool isOn) {
             if (self) self->OnToggleChanged(i, isOn);
         });
     }

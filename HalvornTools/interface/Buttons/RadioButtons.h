@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     void OnToggleChanged(int index, bool isOn);
 
     int _onToggleInd = 0;
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::UI

@@ -7,15 +7,20 @@
 #include "platform/engine/ui/Toggle.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace HalvornTools::DebugTools {
+
+// The lists of setups grow by moving: a copy would end the subscription it leaves behind.
+static_assert(std::is_nothrow_move_constructible_v<DebugPanelItemView::ToggleSetup>);
+static_assert(std::is_nothrow_move_constructible_v<DebugPanelItemView::TextFieldSetup>);
 
 DebugPanelItemView::ToggleSetup::ToggleSetup(Engine::UI::Toggle* toggleControl, std::function<bool()> getter,
                                              std::function<void(bool)> setter)
     : toggle(toggleControl), get(std::move(getter)), set(std::move(setter))
 {
     if (!toggleControl) throw Engine::MissingReferenceError("AddToggle: the toggle is missing");
-    toggleControl->onValueChanged.Add([setter = set](bool value) {
+    subscription = toggleControl->onValueChanged.Subscribe([setter = set](bool value) {
         if (setter) setter(value);
     });
 }
@@ -25,7 +30,7 @@ DebugPanelItemView::TextFieldSetup::TextFieldSetup(Engine::UI::InputField* input
     : input(inputField), get(std::move(getter)), set(std::move(setter))
 {
     if (!inputField) throw Engine::MissingReferenceError("AddInput: the input field is missing");
-    inputField->onValueChanged.Add([setter = set](const std::string& text) {
+    subscription = inputField->onValueChanged.Subscribe([setter = set](const std::string& text) {
         if (setter) setter(text);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ public:
         Engine::Ref<Engine::UI::Toggle> toggle;
         std::function<bool()> get;
         std::function<void(bool)> set;
+        // Ends with the setup.
+        Engine::Subscription subscription;
     };
 
     class TextFieldSetup {
@@ -48,6 +51,7 @@ public:
         Engine::Ref<Engine::UI::InputField> input;
         std::function<std::string()> get;
         std::function<void(const std::string&)> set;
+        Engine::Subscription subscription;
     };
 
     std::vector<ToggleSetup> toggles;

@@ -8,7 +8,7 @@ namespace HalvornTools::UI {
 void WindowsDebugView::AwakePlaying()
 {
     ECSModuleDebugPanel::AwakePlaying();
-    if (Engine::UI::Button* button = closeWindows.Get()) button->onClick.Add([] { Windows::CloseAll(); });
+    if (Engine::UI::Button* button = closeWindows.Get()) subscriptions_ += button->onClick.Subscribe([] { Windows::CloseAll(); });
 }
 
 } // namespace HalvornTools::UI

@@ -2,6 +2,7 @@
 
 #include "HalvornTools/interface/DebugPages/HLVModuleDebugPanel.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 namespace Engine::UI {
 class Button;
@@ -17,6 +18,9 @@ public:
     std::string module() const override { return "WINDOWS"; }
     std::string tab() const override { return CommonTab; }
     void AwakePlaying() override;
+
+private:
+    Engine::Subscriptions subscriptions_;
 };
 
 } // namespace HalvornTools::UI

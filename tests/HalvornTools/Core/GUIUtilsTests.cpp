@@ -210,7 +210,8 @@ TEST_F(ImGuiLayerTest, GUIPassDrawsOverTheFrameAndSurvivesAFailingCallback)
         EXPECT_EQ(ImGuiLayer::Current(), &layer);
 
         int passes = 0;
-        layer.AddGUI([&] {
+        Engine::Subscriptions guis;
+        guis += layer.AddGUI([&] {
             ++passes;
             ImGui::SetNextWindowPos(ImVec2(0, 0));
             ImGui::SetNextWindowSize(ImVec2(320, 240));
@@ -220,7 +221,7 @@ TEST_F(ImGuiLayerTest, GUIPassDrawsOverTheFrameAndSurvivesAFailingCallback)
             GUIUtils::TextField("name", text, changed);
             ImGui::End();
         });
-        layer.AddGUI([] {
+        guis += layer.AddGUI([] {
             ImGui::Begin("broken");
             throw std::runtime_error("gui failure");
         });

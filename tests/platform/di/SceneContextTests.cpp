@@ -232,6 +232,8 @@ TEST_F(SceneContextTest, DestroyedComponentSubscribersAreSkipped)
     auto* kept = GameObject::Create("Kept")->AddComponent<Listener>();
     bus.Subscribe<Ping>(gone, &Listener::OnSignal);
     bus.Subscribe<Ping>(kept, &Listener::OnSignal);
+    // The owned form skips a destroyed owner the same way.
+    Engine::Subscription owned = bus.Listen<Ping>(gone, &Listener::OnSignal);
     Engine::Object::DestroyImmediate(gone->gameObject());
     bus.Fire<Ping>();
     EXPECT_EQ(kept->heard, 1);

@@ -113,6 +113,26 @@ TEST_F(SignalBusTest, AnOwnedListenerEndsWithItsSubscriptionAlsoAfterTheBus)
     EXPECT_THROW(bus.Listen<Undeclared>([](const Undeclared&) {}), DiError);
 }
 
+TEST_F(SignalBusTest, AnOwnedMemberListenerEndsWithItsSubscription)
+{
+    Quest quest;
+    Engine::Subscriptions owned;
+    owned += bus.Listen<PlayerCollectFoodSignal>(&quest, &Quest::OnFood);
+    Engine::Subscription die = bus.Listen<PlayerDieSignal>(&quest, &Quest::OnDie);
+    // Unlike Subscribe, the owned form needs no identity: the same pair may listen twice.
+    owned += bus.Listen<PlayerDieSignal>(&quest, &Quest::OnDie);
+    bus.Fire(PlayerCollectFoodSignal(2));
+    bus.Fire<PlayerDieSignal>();
+    EXPECT_EQ(quest.heard, (std::vector<std::string>{"food 2", "die", "die"}));
+    owned.Clear();
+    bus.Fire(PlayerCollectFoodSignal(2));
+    bus.Fire<PlayerDieSignal>();
+    EXPECT_EQ(quest.heard, (std::vector<std::string>{"food 2", "die", "die", "die"}));
+    die.Reset();
+    EXPECT_EQ(bus.SubscriberCount<PlayerDieSignal>(), 0u);
+    EXPECT_THROW(bus.Listen<PlayerDieSignal>(static_cast<Quest*>(nullptr), &Quest::OnDie), DiError);
+}
+
 TEST_F(SignalBusTest, FiringWithoutSubscribersIsFineMisuseIsAnError)
 {
     EXPECT_NO_THROW(bus.Fire<PlayerDieSignal>());

@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -86,6 +88,22 @@ TEST(LogTest, ABadListenerNeitherStopsOthersNorLoops)
     EXPECT_LT(echoes, 10);
     EXPECT_EQ(logs.entries().front().message, "one");
     EXPECT_EQ(logs.Count(LogType::Exception), 0);
+}
+
+TEST(LogTest, AnOwnedListenerHearsUntilItsSubscriptionEnds)
+{
+    Tests::LogCapture logs;
+    std::vector<std::string> heard;
+    {
+        Subscription owned = Debug::Listen([&](const std::string& message, auto&&...) { heard.push_back(message); });
+        Debug::Log("one");
+        Subscription copy = owned; // empty: ending it leaves the listener
+        copy.Reset();
+        Debug::Log("two");
+    }
+    Debug::Log("three");
+    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
+    EXPECT_FALSE(Debug::Listen(nullptr));
 }
 
 } // namespace

@@ -134,6 +134,33 @@ TEST_F(PerformanceSwitchesTest, ControllersSwitchSetsTheRootsRunningType)
     EXPECT_TRUE(disable->gameObject()->activeSelf());
 }
 
+TEST_F(PerformanceSwitchesTest, SwitchHandlersEndWithTheViewAndAClonesAreItsOwn)
+{
+    // Buttons outside the view's object: they outlive it.
+    auto* enable = GameObject::Create("enable")->AddComponent<Engine::UI::Button>();
+    auto* disable = GameObject::Create("disable")->AddComponent<Engine::UI::Button>();
+    auto* view = Sleeping<DebugControllersPerformance>("controllers");
+    view->enableButton = enable;
+    view->disableButton = disable;
+    view->gameObject()->SetActive(true);
+    EXPECT_EQ(enable->onClick.Count(), 1u);
+
+    auto* clone = Engine::Object::Instantiate(view);
+    EXPECT_EQ(enable->onClick.Count(), 2u); // the clone wired itself when it woke
+    Engine::Object::Destroy(view->gameObject());
+    Step();
+    EXPECT_EQ(enable->onClick.Count(), 1u);
+    EXPECT_EQ(disable->onClick.Count(), 1u);
+
+    Tests::TestClock root;
+    disable->onClick.Invoke();
+    EXPECT_EQ(root.running, HalvornTools::ECSGame::GameRunningType::Manual);
+    EXPECT_TRUE(clone->enableButton->gameObject()->activeSelf());
+    Engine::Object::Destroy(clone->gameObject());
+    Step();
+    EXPECT_EQ(enable->onClick.Count(), 0u);
+}
+
 TEST_F(PerformanceSwitchesTest, ScriptsSwitchLeavesThePanelAndToolsAndRestoresOnlyWhatItSwitchedOff)
 {
     auto* panelObject = GameObject::Create("panel");

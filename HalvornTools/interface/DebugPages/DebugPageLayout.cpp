@@ -1,4 +1,4 @@
-#include "HalvornTools/debug/Logs/DebugPageLayout.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/RectTransform.h"

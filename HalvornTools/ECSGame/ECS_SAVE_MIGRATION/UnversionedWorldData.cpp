@@ -1,0 +1,115 @@
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
+
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SaveLayouts.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+
+#include <fstream>
+
+namespace HalvornTools::ECSGame::DataMigration {
+
+namespace {
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    char chunk[64 * 1024];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// Every entity record takes at least its two counts.
+constexpr std::size_t kMinEntityBytes = 8;
+
+} // namespace
+
+void UnversionedWorldData::Write(Reflect::BinaryWriter& bw) const
+{
+    SaveLayouts layouts(meta, SaveLayouts::Mode::Writing);
+    layouts.WrittenMeta().Write(bw);
+    bw.WriteInt32(static_cast<std::int32_t>(entities.size()));
+    for (const auto& entity : entities) entity.Write(bw, layouts);
+}
+
+void UnversionedWorldData::Read(Reflect::BinaryReader& br)
+{
+    meta.Read(br);
+    SaveLayouts layouts(meta, SaveLayouts::Mode::Reading);
+    entities.clear();
+    std::int32_t count = br.ReadInt32();
+    if (count > 0 && static_cast<std::size_t>(count) > br.Remaining() / kMinEntityBytes)
+        throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
+    for (std::int32_t i = 0; i < count; ++i) entities.emplace_back().Read(br, layouts);
+}
+
+std::vector<std::uint8_t> UnversionedWorldData::ToBytes() const
+{
+    Reflect::BinaryWriter bw;
+    meta.WriteVersion(bw);
+    Write(bw);
+    return bw.TakeBytes();
+}
+
+std::optional<UnversionedWorldData> UnversionedWorldData::FromBytes(std::span<const std::uint8_t> bytes)
+{
+    Reflect::BinaryReader br(bytes);
+    const std::int32_t version = WorldMetaData::ReadVersion(br);
+    if (version == -1) return std::nullopt;
+    UnversionedWorldData world;
+    world.meta.version = version;
+    world.Read(br);
+    return world;
+}
+
+bool UnversionedWorldData::SaveVersionIndependant(const std::string& path) const
+{
+    const std::vector<std::uint8_t> bytes = ToBytes();
+    try {
+        Engine::WriteFileAtomically(path, bytes.data(), bytes.size());
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("world save not written: ") + e.what());
+        return false;
+    }
+}
+
+std::unique_ptr<UnversionedWorldData::StartedRead> UnversionedWorldData::StartRead(const std::string& path)
+{
+    auto started = std::make_unique<StartedRead>();
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) return started;
+    started->bytes = std::move(*bytes);
+    Reflect::BinaryReader br(started->bytes);
+    const std::int32_t version = WorldMetaData::ReadVersion(br);
+    if (version == -1) return started;
+    started->version = version;
+    started->reader.emplace(br);
+    return started;
+}
+
+std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(const std::string& path)
+{
+    std::unique_ptr<StartedRead> started = StartRead(path);
+    if (!started->reader) return std::nullopt;
+    UnversionedWorldData world;
+    world.meta.version = started->version;
+    world.Read(*started->reader);
+    return world;
+}
+
+std::int32_t UnversionedWorldData::GetVersionFromSave(const std::string& path)
+{
+    try {
+        return StartRead(path)->version;
+    } catch (const Reflect::EndOfStreamError&) {
+        return -1;
+    }
+}
+
+} // namespace HalvornTools::ECSGame::DataMigration

@@ -1,0 +1,75 @@
+#include "game/arena/Collision/CollisionEngineCircleCollider.h"
+
+#include "HalvornTools/Utils/DebugDraw.h"
+#include "game/arena/Collision/CollisionGrid.h"
+#include "game/arena/Collision/CollisionLayers.h"
+#include "platform/engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Roadix {
+
+namespace {
+// floor(value) as a cell index, kept within [-1, count] so that far or broken positions
+// give an empty range instead of an overflowing conversion.
+int CellOf(float value, int count)
+{
+    if (std::isnan(value)) return -1;
+    const float f = std::floor(value);
+    if (f < -1) return -1;
+    if (f > static_cast<float>(count)) return count;
+    return static_cast<int>(f);
+}
+} // namespace
+
+void CollisionEngineCircleCollider::SetRadius(float radius)
+{
+    radius_ = radius;
+    UpdateNodes();
+}
+
+void CollisionEngineCircleCollider::CalcAABB()
+{
+    if (!grid_) return;
+    const float s = grid_->nodeSizeScaler;
+    const float w = grid_->halfWidth;
+    const float l = grid_->halfLength;
+    int minX = std::max(0, CellOf((center_.x - radius_ + w) * s, grid_->widthCount));
+    int minZ = std::max(0, CellOf((center_.z - radius_ + l) * s, grid_->heightCount));
+    int maxX = std::min(grid_->widthCount - 1, CellOf((center_.x + radius_ + w) * s, grid_->widthCount));
+    int maxZ = std::min(grid_->heightCount - 1, CellOf((center_.z + radius_ + l) * s, grid_->heightCount));
+    if (std::isnan(center_.x) || std::isnan(center_.z) || std::isnan(radius_)) {
+        minX = minZ = 0;
+        maxX = maxZ = -1;
+    }
+    MinAABB = {minX, minZ};
+    MaxAABB = {maxX, maxZ};
+}
+
+bool CollisionEngineCircleCollider::ShapeTouches(const CollisionEngineCollider& other) const
+{
+    const auto& circle = static_cast<const CollisionEngineCircleCollider&>(other);
+    const float reach = radius_ + circle.radius_;
+    return (center_ - circle.center_).sqrMagnitude() <= reach * reach;
+}
+
+void CollisionEngineCircleCollider::DrawDebug()
+{
+    Engine::Color color;
+    if (DebugColor) color = *DebugColor;
+    else if (IsStatic()) {
+        if (Layer() == CollisionLayers::kBonus) return;
+        color = Engine::Color::blue;
+    } else color = Engine::Color::green;
+    constexpr int kSegments = 12;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2 * Engine::Mathf::PI * static_cast<float>(i) / kSegments;
+        const float a1 = 2 * Engine::Mathf::PI * static_cast<float>(i + 1) / kSegments;
+        const Engine::Vector3 p0 = center_ + Engine::Vector3(std::cos(a0), 0, std::sin(a0)) * radius_;
+        const Engine::Vector3 p1 = center_ + Engine::Vector3(std::cos(a1), 0, std::sin(a1)) * radius_;
+        HalvornTools::DrawDebugLine(p0, p1, color);
+    }
+}
+
+} // namespace Roadix
