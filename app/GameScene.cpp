@@ -2,7 +2,10 @@
 
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/interface/Windows.h"
+#include "HalvornTools/GDPR/GDPRWindow.h"
+#include "HalvornTools/services/Ads/AdsDebugView.h"
 #include "HalvornTools/services/Ads/AdsManager.h"
+#include "HalvornTools/services/Ads/MaxSDK/MaxSDKManager.h"
 #include "HalvornTools/services/Analytics/AnalyticsManager.h"
 #include "HalvornTools/services/Integrations/AppMetricaManager.h"
 #include "HalvornTools/services/Integrations/AppsFlyerManager.h"
@@ -22,6 +25,12 @@ namespace {
 // The scene's ad service until the game's own placements take its place.
 class SceneAds final : public HalvornTools::Ads::AdsManager<SceneAds> {};
 
+// Asks for consent as soon as the ad source knows it is needed, until the game's root does it.
+class ConsentCheck final : public Engine::Behaviour {
+public:
+    void Update() override { HalvornTools::GDPR::GDPRWindow::ShowIfNeeded(); }
+};
+
 // The window root the toolkit's windows (the ad service's message among them) are shown in.
 void EnsureWindowRoot()
 {
@@ -39,11 +48,14 @@ void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+<<<<<<< HEAD
         // Local notifications: shows what fell due while the game was closed, reschedules on
         // going to the background; kept across scene loads.
         if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
+=======
+>>>>>>> framework
         EnsureWindowRoot();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
         // The SDK managers register their analytics back ends before the hub starts.
@@ -51,9 +63,20 @@ void RegisterGameScene()
         integrations->AddComponent<HalvornTools::Integrations::AppMetricaManager>();
         integrations->AddComponent<HalvornTools::Integrations::FBManager>();
         integrations->AddComponent<HalvornTools::Integrations::AppsFlyerManager>();
+        integrations->AddComponent<HalvornTools::Ads::MaxSDKManager>();
+        integrations->AddComponent<ConsentCheck>();
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
+<<<<<<< HEAD
+=======
+        // Local notifications: shows what fell due while the game was closed, reschedules on
+        // going to the background; kept across scene loads.
+        if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
+            Engine::GameObject::Create("PushNotifications")
+                ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
+        HalvornTools::Ads::AdsDebugView::RegisterTemplate();
+>>>>>>> framework
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });

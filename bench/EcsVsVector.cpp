@@ -1,6 +1,8 @@
 // The entity world against a plain std::vector of structs on the same work: create 1M
 // entities with one record, walk 1M entities with two records (read one, update the other),
-// destroy them one by one. Read the results as ratios of the paired benchmarks.
+// destroy them one by one. Read the results as ratios of the paired benchmarks. The walk is
+// measured twice: through snapshot queries with copies (EcsIterateTwo) and in place
+// (EcsForEachTwo, against VectorIterateTwoN at the same sizes).
 
 #include "platform/ecs/World.h"
 #include "platform/reflect/Registry.h"
@@ -91,10 +93,31 @@ void EcsIterateTwo(benchmark::State& state)
     }
 }
 
-void VectorIterateTwo(benchmark::State& state)
+// The in-place walk the framework uses per frame, over n entities (the benchmark's argument).
+void EcsForEachTwo(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    Ecs::World world(Types());
+    for (int i = 0; i < n; ++i) {
+        Ecs::Entity e = world.CreateEntity();
+        world.AddComponentData(e, Position{float(i), 0, 0});
+        world.AddComponentData(e, Velocity{1, 2, 3});
+    }
+    for (auto _ : state) {
+        world.ForEach<Position, Velocity>([](Ecs::Entity, Position& p, const Velocity& v) {
+            p.x += v.x * 0.016f;
+            p.y += v.y * 0.016f;
+            p.z += v.z * 0.016f;
+        });
+        benchmark::ClobberMemory();
+    }
+}
+
+// The baseline walk over n movers.
+void WalkMovers(benchmark::State& state, int n)
 {
     std::vector<Mover> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(Mover{{float(i), 0, 0}, {1, 2, 3}});
+    for (int i = 0; i < n; ++i) items.push_back(Mover{{float(i), 0, 0}, {1, 2, 3}});
     for (auto _ : state) {
         for (Mover& m : items) {
             m.position.x += m.velocity.x * 0.016f;
@@ -105,6 +128,10 @@ void VectorIterateTwo(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+
+void VectorIterateTwoN(benchmark::State& state) { WalkMovers(state, static_cast<int>(state.range(0))); }
+
+void VectorIterateTwo(benchmark::State& state) { WalkMovers(state, kCount); }
 
 // One by one, first made first: the world's handles against swap-and-pop on the vector.
 void EcsDestroy(benchmark::State& state)
@@ -164,6 +191,8 @@ BENCHMARK(EcsCreate)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorCreate)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcsIterateTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorIterateTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(EcsForEachTwo)->Arg(100000)->Arg(kCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VectorIterateTwoN)->Arg(100000)->Arg(kCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EcsDestroy)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcsDestroyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorDestroy)->Unit(benchmark::kMillisecond);

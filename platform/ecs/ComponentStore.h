@@ -46,6 +46,29 @@ public:
     {
         return const_cast<ComponentStore*>(this)->Slot(index);
     }
+    // The storage as plain arrays, for walks that read it in place; valid until the next
+    // add or remove.
+    struct RawView {
+        const std::int32_t* owners;
+        std::size_t count;
+        const std::int32_t* sparse;
+        std::size_t sparseSize;
+        std::byte* data;
+        std::size_t slotSize;
+
+        // The slot of entity index, or nullptr when it holds none.
+        std::byte* SlotOf(std::int32_t index) const
+        {
+            const auto i = static_cast<std::size_t>(index);
+            if (i >= sparseSize || sparse[i] < 0) return nullptr;
+            return data + static_cast<std::size_t>(sparse[i]) * slotSize;
+        }
+    };
+    RawView Raw()
+    {
+        return RawView{owners_.data(), owners_.size(), sparse_.data(), sparse_.size(),
+                       reinterpret_cast<std::byte*>(data_.data()), slotSize_};
+    }
     // A new all-zero record, or an empty buffer, for an entity that does not have one.
     std::byte* Add(std::int32_t index);
     // No-op when the entity has none.

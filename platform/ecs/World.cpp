@@ -74,6 +74,7 @@ Entity World::CreateEntity()
     Slot& slot = slots_[static_cast<std::size_t>(index)];
     slot.alive = true;
     ++aliveCount_;
+    ++structureVersion_;
     return Entity{index, slot.version};
 }
 
@@ -87,6 +88,7 @@ void World::CheckAlive(Entity entity) const
 
 void World::Kill(std::int32_t index)
 {
+    ++structureVersion_;
     for (auto& store : stores_) store->Remove(index);
     Slot& slot = slots_[static_cast<std::size_t>(index)];
     slot.alive = false;
@@ -142,6 +144,7 @@ std::vector<Entity> World::GetAllEntities() const
 
 void World::Clear()
 {
+    ++structureVersion_;
     for (auto& store : stores_) store->Clear();
     for (Slot& slot : slots_) {
         if (!slot.alive) continue;
@@ -192,6 +195,16 @@ detail::ComponentStore& World::CacheTypedStore(std::size_t slot, const std::type
 
 // Component access
 
+void World::ThrowNotARecord(const detail::ComponentStore& store) const
+{
+    throw EcsError(NameOf(store.type()) + " is a buffer element: walk its holders with Query and GetBuffer");
+}
+
+void World::ThrowChangedDuringWalk()
+{
+    throw EcsError("the world's entities or records changed during ForEach: use Query for walks that change them");
+}
+
 void World::ThrowCannotAdd(Entity entity, const detail::ComponentStore& store) const
 {
     CheckAlive(entity);
@@ -216,6 +229,7 @@ void World::RemoveFrom(Entity entity, detail::ComponentStore& store)
 {
     CheckAlive(entity);
     if (!store.Has(entity.index)) throw EcsError(entity.ToString() + " has no " + NameOf(store.type()));
+    ++structureVersion_;
     store.Remove(entity.index);
 }
 
@@ -224,6 +238,7 @@ UntypedBuffer World::AddBufferIn(Entity entity, detail::ComponentStore& store)
     CheckAlive(entity);
     if (!store.IsBuffer()) throw EcsError(NameOf(store.type()) + " is not a buffer element");
     if (store.Has(entity.index)) throw EcsError(entity.ToString() + " already has a buffer of " + NameOf(store.type()));
+    ++structureVersion_;
     store.Add(entity.index);
     return UntypedBuffer(this, &store, entity);
 }

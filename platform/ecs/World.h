@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -138,6 +139,24 @@ public:
     std::vector<Entity> Query(const Reflect::TypeDescription& type) const;
     std::vector<Entity> Query(std::span<const Reflect::TypeDescription* const> types) const;
 
+    // The fast walk for per-frame work: fn(entity, T&...) for every entity holding all the
+    // listed component records, with the records in place (changes need no write-back), in
+    // the storage order of the type with the fewest holders. The walk must not change what
+    // the world holds: creating or destroying entities, or adding or removing records or
+    // buffers inside fn throws EcsError after that call (use Query for such walks); values
+    // and buffer contents may change freely.
+    template <class... T, class F> void ForEach(F&& fn)
+    {
+        static_assert(sizeof...(T) > 0, "a walk names at least one type");
+        std::array<detail::ComponentStore*, sizeof...(T)> stores{&TypedStore<T>()...};
+        std::size_t smallest = 0;
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            if (stores[i]->IsBuffer()) ThrowNotARecord(*stores[i]);
+            if (stores[i]->Count() < stores[smallest]->Count()) smallest = i;
+        }
+        WalkStores(stores, smallest, std::forward<F>(fn), std::index_sequence_for<T...>{}, static_cast<T*>(nullptr)...);
+    }
+
 private:
     friend class UntypedBuffer;
     struct Slot {
@@ -152,6 +171,26 @@ private:
         if (slot < typed_.size() && typed_[slot] != nullptr) return *typed_[slot];
         return CacheTypedStore(slot, typeid(T), sizeof(T));
     }
+    template <std::size_t N, class F, std::size_t... I, class... T>
+    void WalkStores(const std::array<detail::ComponentStore*, N>& stores, std::size_t smallest, F&& fn,
+                    std::index_sequence<I...>, T*...)
+    {
+        // Plain arrays read once: nothing the walk may do moves them (a change throws first).
+        std::array<detail::ComponentStore::RawView, N> raw{stores[I]->Raw()...};
+        const detail::ComponentStore::RawView lead = raw[smallest];
+        const Slot* slots = slots_.data();
+        const std::uint64_t structure = structureVersion_;
+        for (std::size_t slot = 0; slot < lead.count; ++slot) {
+            const std::int32_t index = lead.owners[slot];
+            const std::array<std::byte*, N> records{
+                (I == smallest ? lead.data + slot * lead.slotSize : raw[I].SlotOf(index))...};
+            if (((records[I] == nullptr) || ...)) continue;
+            fn(Entity{index, slots[static_cast<std::size_t>(index)].version}, *reinterpret_cast<T*>(records[I])...);
+            if (structureVersion_ != structure) ThrowChangedDuringWalk();
+        }
+    }
+    [[noreturn]] void ThrowNotARecord(const detail::ComponentStore& store) const;
+    [[noreturn]] static void ThrowChangedDuringWalk();
     detail::ComponentStore& CacheTypedStore(std::size_t slot, const std::type_info& type, std::size_t size) const;
     detail::ComponentStore& StoreFor(const Reflect::TypeDescription& type) const;
     detail::ComponentStore* FindStore(const Reflect::TypeDescription& type) const;
@@ -161,6 +200,7 @@ private:
     std::byte* AddRecordSlot(Entity entity, detail::ComponentStore& store)
     {
         if (!Exists(entity) || store.IsBuffer() || store.Has(entity.index)) ThrowCannotAdd(entity, store);
+        ++structureVersion_;
         return store.Add(entity.index);
     }
     std::byte* RecordSlot(Entity entity, detail::ComponentStore& store) const
@@ -183,6 +223,9 @@ private:
     std::vector<std::int32_t> free_; // a min-heap of freed indices below nextFresh_
     std::int32_t nextFresh_ = 0;
     std::size_t aliveCount_ = 0;
+    // Counts changes of what the world holds (entities, records, buffers), so a walk over the
+    // storage in place can tell that it was changed under it.
+    std::uint64_t structureVersion_ = 0;
     // Storage is created on first use and lives as long as the world, so handles may keep
     // pointers to it; creating it does not change what the world holds, hence mutable.
     mutable std::vector<std::unique_ptr<detail::ComponentStore>> stores_;

@@ -46,6 +46,14 @@ int AnimationStoryboard::GetFrame(float progress, bool reverse)
     return frames[static_cast<std::size_t>(index)];
 }
 
+int AnimationStoryboard::GetFrameAt(int ind)
+{
+    InitIfNeeded();
+    if (ind < 0 || static_cast<std::size_t>(ind) >= frames.size())
+        throw std::out_of_range(Engine::Format("frame index {0} is outside the {1} frames of the storyboard", ind, frames.size()));
+    return frames[static_cast<std::size_t>(ind)];
+}
+
 void AnimationStoryboard::RegisterType(Reflect::Registry& registry)
 {
     if (registry.Find<AnimationStoryboard>()) return;

@@ -27,6 +27,9 @@ public:
     // The frame at progress: index (framesCount - 1) × progress rounded half to even, mirrored
     // when reverse. An index outside the list throws std::out_of_range.
     int GetFrame(float progress, bool reverse);
+    // The expanded frame at index ind (named apart from the progress form, which whole-number
+    // progresses would otherwise call). Outside the list throws std::out_of_range.
+    int GetFrameAt(int ind);
 
     // Describes the class and its item record unless they are described already.
     static void RegisterType(Reflect::Registry& registry);

@@ -12,6 +12,11 @@ float DurableProcess::progress() const
     return std::clamp(elapsed / duration, 0.0f, 1.0f);
 }
 
+void DurableProcess::SetProgress(float value)
+{
+    elapsed = std::clamp(duration * value, 0.0f, std::max(0.0f, duration));
+}
+
 void DurableProcess::RegisterType(Reflect::Registry& registry)
 {
     using P = DurableProcess;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Template.h"
 
@@ -9,6 +10,8 @@ namespace Roadix {
 class MinimapDeadCarMarker : public Engine::Behaviour {
 public:
     static constexpr const char* kTemplateName = "MinimapDeadCarMarker";
+    // The container's factory: each Create() instantiates the template (under "MinimapMarkers").
+    class Factory : public Di::PlaceholderFactory<MinimapDeadCarMarker> {};
     // Render layer of the minimap's marks of dead cars.
     static constexpr int kLayer = 13;
 

@@ -57,6 +57,8 @@ public:
     void StopFollow() { isFollow = false; }
     void ZoomTo(float zoom, std::optional<float> zoomSpeed = std::nullopt);
     void ForceRecalc() { currentZoom = zoom; }
+    // The player's car writes its width factor here every frame.
+    void SetZoom(float value) { zoom = value; }
     void SetPosition(Engine::Vector3 pos);
     // Eases currentZoom by one frame, then the camera position for the ground point pos.
     Engine::Vector3 CalcPosition(Engine::Vector3 pos);

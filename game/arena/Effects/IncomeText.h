@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
@@ -21,6 +22,8 @@ namespace Roadix {
 class IncomeText : public Engine::Behaviour {
 public:
     static constexpr const char* kTemplateName = "IncomeText";
+    // The container's factory: each Create() instantiates the template (under "Effects").
+    class Factory : public Di::PlaceholderFactory<IncomeText> {};
     static constexpr const char* kCanvasName = "IncomeTextCanvas";
 
     Engine::Ref<Engine::UI::Text> text;

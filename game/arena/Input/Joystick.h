@@ -42,6 +42,8 @@ public:
 
     // Knob position minus base position while dragging, else zero; at most maxDistance long.
     Engine::Vector2 GetDir() const;
+    // What the player's car reads for acceleration.
+    bool AccelerateRequested() const { return secondTapActive; }
     void Show();
     // Hides the stick and forgets any drag and acceleration.
     void Hide();

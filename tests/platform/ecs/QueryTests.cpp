@@ -82,3 +82,43 @@ TEST_F(WorldTest, BufferTypesCanBeQueried)
 
 } // namespace
 } // namespace EcsTest
+
+namespace EcsTest {
+namespace {
+
+// The in-place walk visits exactly the holders of every listed type, writes through, and
+// refuses a walk whose callback changes what the world holds.
+TEST_F(WorldTest, InPlaceWalkReachesEveryHolderAndRefusesStructuralChanges)
+{
+    std::vector<Entity> both;
+    for (int i = 0; i < 30; ++i) {
+        const Entity e = world->CreateEntity();
+        if (i % 2 == 0) world->AddComponentData(e, Position{float(i), 0});
+        if (i % 3 == 0) world->AddComponentData(e, Health{i, false});
+        if (i % 6 == 0) both.push_back(e);
+    }
+    std::vector<Entity> visited;
+    world->ForEach<Position, Health>([&](Entity e, Position& p, Health& h) {
+        visited.push_back(e);
+        p.y = 1;
+        h.value += 100;
+    });
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, both);
+    for (Entity e : both) {
+        EXPECT_EQ(world->GetComponentData<Position>(e).y, 1);
+        EXPECT_EQ(world->GetComponentData<Health>(e).value, e.index + 100);
+    }
+    EXPECT_EQ(world->GetComponentData<Position>(Entity{2, 1}).y, 0);
+
+    EXPECT_THROW(world->ForEach<Position>([&](Entity, Position&) { world->CreateEntity(); }), Ecs::EcsError);
+    EXPECT_THROW(world->ForEach<Position>([&](Entity e, Position&) { world->RemoveComponent<Position>(e); }),
+                 Ecs::EcsError);
+    EXPECT_THROW(world->ForEach<TextChar>([](Entity, TextChar&) {}), Ecs::EcsError);
+    int none = 0;
+    world->ForEach<Counter>([&](Entity, Counter&) { ++none; });
+    EXPECT_EQ(none, 0);
+}
+
+} // namespace
+} // namespace EcsTest

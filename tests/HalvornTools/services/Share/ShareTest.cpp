@@ -117,8 +117,7 @@ TEST_F(ShareTest, TheImitationDialogAnswersTrueOnlyForOk)
             // A light card over the dimmed screen, above everything else.
             const Engine::Image frame = DrawFrame(Engine::Color(0.2f, 0.5f, 0.3f, 1.0f));
             if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES")) {
-                ASSERT_TRUE(
-                    Engine::PngWriter::Write(frame, (std::filesystem::path(keep) / "share_dialog.png").string()));
+                ASSERT_TRUE(Engine::PngWriter::Write(frame, (std::filesystem::path(keep) / "share_dialog.png").string()));
             }
             EXPECT_GT(Pixel(frame, 640 - 250, 360 + 120)[0], 230);
             EXPECT_LT(Pixel(frame, 100, 100)[1], 90);

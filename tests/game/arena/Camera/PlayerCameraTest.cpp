@@ -2,14 +2,20 @@
 #include "game/arena/Camera/PlayerCamera.h"
 
 #include "game/arena/Car/ICar.h"
+#include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/sdl/Camera.h"
+#include "platform/engine/sdl/MeshRenderer.h"
+#include "platform/engine/sdl/SceneRendering.h"
 #include "platform/engine/sdl/Screen.h"
 #include "platform/engine/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace Engine;
 using namespace Roadix;
@@ -192,4 +198,56 @@ TEST_F(PlayerCameraTest, ADeadCarLeavesAMarkForTenSeconds)
     EXPECT_FALSE(panel->activeSelf());
     minimap->Show();
     EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(PlayerCameraTest, TheContainersMarkFactoryMakesTheMarksUnderTheirGroup)
+{
+    Di::Container container;
+    container.BindFactory<MinimapDeadCarMarker, MinimapDeadCarMarker::Factory>()
+        .FromComponentInNewPrefab(MinimapDeadCarMarker::Template())
+        .UnderTransformGroup(MiniMap::kMarkersGroup);
+    container.ResolveRoots();
+    auto* minimap = container.InstantiateComponentOnNewGameObject<MiniMap>("MiniMap");
+    MinimapDeadCarMarker* mark = minimap->CreateDeadCarMarker(Car(Vector3(-4, 0, 7)));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->transform()->parent()->name(), MiniMap::kMarkersGroup);
+    ExpectNear(mark->transform()->position(), Vector3(-4, 2.0f, 7));
+    EXPECT_EQ(mark->transform()->GetChild(0)->gameObject()->layer, MinimapDeadCarMarker::kLayer);
+}
+
+TEST_F(PlayerCameraTest, TheMinimapPanelShowsWhatTheMinimapCameraSeesFromAbove)
+{
+    OpenWindow();
+    [[maybe_unused]] const EventToken drawing = SceneRendering::Install(runtime());
+    camera->GetComponent<Camera>()->clearColor = Color::black;
+    // The marks are for the minimap only.
+    camera->GetComponent<Camera>()->cullingMask = ~(1u << MinimapDeadCarMarker::kLayer);
+    Camera* top = MiniMap::CreateCamera(100.0f);
+    MiniMap* minimap = MiniMap::Create(root(), top, 200.0f);
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_TRUE(top->targetTexture);
+
+    // A green floor over the whole map and a dead-car mark at its centre.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetLocalScale(Vector3(200, 200, 1));
+    floor->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    auto* renderer = floor->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Quad());
+    renderer->material = std::make_shared<Material>();
+    renderer->material->color = Color::green;
+    renderer->material->renderQueue = Material::kBackgroundQueue;
+    minimap->CreateDeadCarMarker(Car(Vector3(0, 0, 0)));
+
+    const Image frame = DrawFrame();
+    if (const char* dir = std::getenv("ROADIX_PICTURES"))
+        window->SaveScreenshot((std::filesystem::path(dir) / "minimap.png").string());
+    // The panel is 200 pixels square, 16 from the top-right corner (12 plus its 4-pixel frame).
+    const int right = width() - 16;
+    const int topEdge = height() - 16;
+    const auto centre = Pixel(frame, right - 100, topEdge - 100);
+    EXPECT_GT(centre[0], 200); // the red mark
+    EXPECT_LT(centre[1], 60);
+    const auto corner = Pixel(frame, right - 20, topEdge - 20);
+    EXPECT_LT(corner[0], 60); // the floor
+    EXPECT_GT(corner[1], 200);
 }

@@ -1,5 +1,6 @@
 #include "game/arena/Effects/IncomeText.h"
 
+#include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
@@ -111,4 +112,19 @@ TEST_F(IncomeTextTest, TheAmountIsDrawnOverTheWorldWhereTheFoodWas)
     };
     EXPECT_GT(brightIn(static_cast<int>(at.x), static_cast<int>(at.y), 20), 20);
     EXPECT_EQ(brightIn(100, 500, 40), 0);
+}
+
+TEST_F(IncomeTextTest, TheContainersFactoryMakesTextsUnderTheEffectsGroup)
+{
+    Di::Container container;
+    container.BindFactory<IncomeText, IncomeText::Factory>()
+        .FromComponentInNewPrefab(IncomeText::Template())
+        .UnderTransformGroup("Effects");
+    container.ResolveRoots();
+    IncomeText* made = container.Resolve<IncomeText::Factory>().Create();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent()->name(), "Effects");
+    ASSERT_TRUE(made->text);
+    made->Animate(3, false);
+    EXPECT_EQ(made->text->text, "+3");
 }

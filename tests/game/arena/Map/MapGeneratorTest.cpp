@@ -5,6 +5,7 @@
 #include "game/arena/Collision/CollisionLayers.h"
 #include "game/arena/Map/MapTemplates.h"
 #include "game/arena/Map/SafePlace.h"
+#include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
@@ -277,4 +278,31 @@ TEST_F(MapGeneratorTest, TheMapIsDrawnWithGroundPropsAndWalls)
     EXPECT_GT(red[0], 2 * red[1]);
     const auto floor = at(Vector3(0, 0, 0));
     EXPECT_NE(floor[2], 255);
+}
+
+TEST_F(MapGeneratorTest, MadeByTheContainerItTakesBoundTemplatesAndItsPropsFindTheEngine)
+{
+    Di::Container container;
+    container.Bind<Settings>().FromInstance(*settings);
+    container.Bind<CollisionEngine>().FromInstance(*engine);
+    container.Bind<Camera>().WithId(MapGenerator::kMinimapCameraId).FromInstance(*minimap);
+    // A barrel of the scene's own: a bare solid circle of radius 3.
+    Template barrel("Barrel", [](GameObject& root) { root.AddComponent<CollisionEngineMonoCircleCollider>()->radius = 3; });
+    container.Bind<Template>().WithId("barrelPrefab").FromInstance(barrel);
+    container.ResolveRoots();
+
+    auto* made = container.InstantiateComponentOnNewGameObject<MapGenerator>("Map");
+    ASSERT_NE(made, nullptr);
+    made->Generate();
+    EXPECT_FLOAT_EQ(minimap->orthographicSize, 100.0f);
+    Step();
+    EXPECT_EQ(engine->collidersCount(), 240u); // 160 border circles and 80 props' circles
+    int barrels = 0;
+    for (const auto& ref : made->mapObjects)
+        if (ref->name() == "Barrel") {
+            ++barrels;
+            EXPECT_EQ(ref->transform()->childCount(), 0); // the bound template, not the generated one
+            EXPECT_FLOAT_EQ(ref->GetComponent<CollisionEngineMonoCircleCollider>()->col->Radius(), 3.0f);
+        }
+    EXPECT_EQ(barrels, 20);
 }
