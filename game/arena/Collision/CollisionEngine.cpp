@@ -63,7 +63,7 @@ void CollisionEngine::RegisterCollider(const std::shared_ptr<CollisionEngineColl
 void CollisionEngine::UnregisterCollider(CollisionEngineCollider* collider)
 {
     if (!collider) return;
-    collider->IsRemoved = true;
+    if (!collider->IsRemoved) collider->Remove();
     const int index = collider->registryIndex_;
     if (index < 0 || collider->queued_) return;
     collider->queued_ = true;

@@ -1,6 +1,6 @@
 #include "game/arena/Collision/CollisionEngineCircleCollider.h"
 
-#include "HalvornTools/Utils/DebugDraw.h"
+#include "game/arena/Collision/DebugCircle.h"
 #include "game/arena/Collision/CollisionGrid.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/math/Mathf.h"
@@ -62,14 +62,7 @@ void CollisionEngineCircleCollider::DrawDebug()
         if (Layer() == CollisionLayers::kBonus) return;
         color = Engine::Color::blue;
     } else color = Engine::Color::green;
-    constexpr int kSegments = 12;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = 2 * Engine::Mathf::PI * static_cast<float>(i) / kSegments;
-        const float a1 = 2 * Engine::Mathf::PI * static_cast<float>(i + 1) / kSegments;
-        const Engine::Vector3 p0 = center_ + Engine::Vector3(std::cos(a0), 0, std::sin(a0)) * radius_;
-        const Engine::Vector3 p1 = center_ + Engine::Vector3(std::cos(a1), 0, std::sin(a1)) * radius_;
-        HalvornTools::DrawDebugLine(p0, p1, color);
-    }
+    DrawDebugCircle(center_, radius_, color);
 }
 
 } // namespace Roadix

@@ -17,7 +17,11 @@ public:
     void SetRadius(float radius);
     void UpdateRadius(float radius) { SetRadius(radius); }
     // Stores the radius without refiling: the cell range catches up at the next centre update.
-    void WriteRadius(float radius) { radius_ = radius; }
+    void WriteRadius(float radius)
+    {
+        radius_ = radius;
+        if (IsStatic()) RefreshEntries();
+    }
     // Stores all three coordinates and refiles the collider.
     void SetCenter(Engine::Vector3 center) override
     {
@@ -39,9 +43,6 @@ public:
 
 protected:
     bool ShapeTouches(const CollisionEngineCollider& other) const override;
-
-private:
-    float radius_ = 0;
 };
 
 } // namespace Roadix

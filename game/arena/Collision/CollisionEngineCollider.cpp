@@ -52,11 +52,63 @@ bool CollisionEngineCollider::Touches(const CollisionEngineCollider& other) cons
     }
     if (!ShapeTouches(other)) return false;
     // An owner that has been destroyed, or no longer counts (a dead car), is not reported.
-    if (!other.parent_.IsEmpty()) {
-        const IInteractable* owner = other.parent_.Get();
-        if (!owner || !owner->InteractableAlive()) return false;
-    }
+    if (!other.parent_.IsEmpty() && !other.parent_.Counts()) return false;
     return true;
+}
+
+bool CollisionEngineCollider::Touches(const CollisionEngineNode::Entry& other) const
+{
+    if (other.collider == this || IsRemoved || other.removed) return false;
+    if (other.owner && other.owner == parent_.Key()) return false;
+    if (layerMask_ != -1 && layerMask_ != other.layer) return false;
+    if (!ignoredColliders_.empty() &&
+        std::find(ignoredColliders_.begin(), ignoredColliders_.end(), other.collider) != ignoredColliders_.end())
+        return false;
+    if (shape_ != Shape::Circle) return Touches(*other.collider); // the general path reports the fault
+    Engine::Vector3 at(other.x, other.y, other.z);
+    float radius = other.radius;
+    if (!other.isStatic) {
+        at = other.collider->center_;
+        radius = other.collider->radius_;
+    }
+    const float dx = center_.x - at.x, dy = center_.y - at.y, dz = center_.z - at.z;
+    const float reach = radius_ + radius;
+    if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
+    return !other.owner || InteractableHandle::Counts(other.owner);
+}
+
+CollisionEngineNode::Entry CollisionEngineCollider::MakeEntry() const
+{
+    return CollisionEngineNode::Entry{const_cast<CollisionEngineCollider*>(this),
+                                      MinAABB,
+                                      MaxAABB,
+                                      center_.x,
+                                      center_.y,
+                                      center_.z,
+                                      radius_,
+                                      layer_,
+                                      parent_.Key(),
+                                      IsRemoved,
+                                      isStatic_};
+}
+
+void CollisionEngineCollider::RefreshEntries()
+{
+    if (!grid_ || !filed_) return;
+    const CollisionEngineNode::Entry fresh = MakeEntry();
+    for (int x = MinAABB.x; x <= MaxAABB.x; ++x)
+        for (int z = MinAABB.y; z <= MaxAABB.y; ++z)
+            for (CollisionEngineNode::Entry& entry : grid_->Node(x, z).colliders)
+                if (entry.collider == this) {
+                    entry = fresh;
+                    break;
+                }
+}
+
+void CollisionEngineCollider::Remove()
+{
+    IsRemoved = true;
+    RefreshEntries();
 }
 
 void CollisionEngineCollider::InvokeAction(CollisionEngineCollider& other)
@@ -123,8 +175,11 @@ void CollisionEngineCollider::UpdateNodes()
     const CollisionEngineNode::Index oldMax = MaxAABB;
     const bool wasFiled = filed_;
     CalcAABB();
-    // Most moves stay within the same cells: nothing to refile then.
-    if (wasFiled && oldMin == MinAABB && oldMax == MaxAABB) return;
+    // Most moves stay within the same cells: only the cells' copies change then.
+    if (wasFiled && oldMin == MinAABB && oldMax == MaxAABB) {
+        if (isStatic_) RefreshEntries();
+        return;
+    }
     if (wasFiled) FileInto(oldMin, oldMax, false);
     filed_ = false;
     RegisterIntoActiveNodes();

@@ -31,10 +31,18 @@ public:
 
     bool IsStatic() const override { return isStatic_; }
     IInteractable* Parent() const override { return parent_.Get(); }
-    void SetParent(IInteractable* parent) override { parent_ = InteractableHandle(parent); }
+    void SetParent(IInteractable* parent) override
+    {
+        parent_ = InteractableHandle(parent);
+        RefreshEntries();
+    }
     const InteractableHandle& ParentHandle() const { return parent_; }
     int Layer() const override { return layer_; }
-    void SetLayer(int layer) override { layer_ = layer; }
+    void SetLayer(int layer) override
+    {
+        layer_ = layer;
+        RefreshEntries();
+    }
     int LayerMask() const { return layerMask_; }
     void SetActiveLayer(int layer) { layerMask_ = layer; }
     Engine::Vector3 Center() const override;
@@ -47,6 +55,9 @@ public:
     // same owner, an owner that is gone or no longer counts, layer, ignore set), then the
     // shape's test.
     bool Touches(const CollisionEngineCollider& other) const;
+    // The same test against a cell's copy of another collider.
+    bool Touches(const CollisionEngineNode::Entry& other) const;
+    CollisionEngineNode::Entry MakeEntry() const;
     // Calls the callback with other when there is a callback.
     void InvokeAction(CollisionEngineCollider& other);
 
@@ -61,6 +72,8 @@ public:
     virtual void UpdateNodes();
     // Files or unfiles the collider in every cell of [min, max].
     void FileInto(CollisionEngineNode::Index min, CollisionEngineNode::Index max, bool add);
+    // Brings the cells' copies up to date after a change that kept the cells.
+    void RefreshEntries();
 
     bool CompareLayers(const CollisionEngineCollider& other) const
     {
@@ -68,7 +81,7 @@ public:
     }
     void IgnoreCollision(const ICollisionEngineCollider* other, bool ignore = true);
     // Marks the collider removed; nothing is queued (the engine's RemoveCollider queues).
-    void Remove() { IsRemoved = true; }
+    void Remove();
     // The owner as T; nullptr when none; an owner of another type is a std::bad_cast.
     template <class T> T* GetParent() const
     {
@@ -93,6 +106,7 @@ protected:
     virtual bool ShapeTouches(const CollisionEngineCollider& other) const;
 
     Shape shape_ = Shape::None;
+    float radius_ = 0;
     // Shared with the engine, so a collider kept after its engine is gone stays safe.
     std::shared_ptr<CollisionGrid> grid_;
     Engine::Vector3 center_;

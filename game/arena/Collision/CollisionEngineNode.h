@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/arena/Collision/IInteractable.h"
 #include "platform/engine/math/Color.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Roadix {
@@ -18,21 +20,42 @@ public:
         friend bool operator==(Index a, Index b) { return a.x == b.x && a.y == b.y; }
     };
 
+    // A filed collider with the cell range it was filed with (stable until it is refiled) and
+    // copies of what the contact test reads, so that a walk reads the cell, not every
+    // collider in it; the collider keeps the copies current. The position and radius are
+    // copied for static colliders only (most of them, and rarely moved); an active one is
+    // read where it is.
+    struct Entry {
+        CollisionEngineCollider* collider;
+        Index min;
+        Index max;
+        float x, y, z, radius;
+        int layer;
+        const IInteractable::Life* owner;
+        bool removed;
+        bool isStatic;
+    };
+
     CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize) {}
 
-    void RegisterCollider(CollisionEngineCollider* collider) { colliders.push_back(collider); }
+    void RegisterCollider(CollisionEngineCollider* collider);
     void UnregisterCollider(CollisionEngineCollider* collider);
     bool IsEmpty() const { return colliders.empty(); }
+    bool Contains(const CollisionEngineCollider* collider) const;
 
     // Tests collider against every other collider of the cell, calling its callback for each
-    // contact; stops once collider is removed. Callbacks may move, add or remove colliders of
-    // this cell: from the first contact on, the walk goes over a copy of the rest.
+    // contact; stops once collider is removed. A pair sharing several cells is reported once
+    // for each of them, all in the first cell they share (lowest x, then lowest z), so the
+    // distance is tested once per pair. Callbacks may move, add or remove colliders of this
+    // cell: from the first contact on, the walk goes over a copy of the rest.
     void CheckForIntersect(CollisionEngineCollider& collider);
 
     void DrawDebug() const;
 
     bool IsRemoved = false;
-    std::vector<CollisionEngineCollider*> colliders;
+    std::vector<Entry> colliders;
+    // Bumped whenever a collider is filed in or out, so a walk knows whether its list held.
+    std::uint32_t version = 0;
     Index pos;
     float nodeSize = 5;
     float mapHalfLength = 0;

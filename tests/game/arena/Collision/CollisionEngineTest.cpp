@@ -1,6 +1,7 @@
 #include "game/arena/Collision/CollisionEngine.h"
 
 #include "HalvornTools/CoreFixture.h"
+#include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/Collision/CollisionLayers.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ using Circle = std::shared_ptr<CollisionEngineCircleCollider>;
 
 struct Thing : IInteractable {
     void Interact(ICar*) override {}
-    bool InteractableAlive() const override { return alive; }
-    bool alive = true;
+    void Kill() { SetInteractableAlive(false); }
 };
 
 class CollisionEngineTest : public ::testing::Test {
@@ -127,10 +127,7 @@ TEST_F(CollisionEngineTest, RemovalOutsideATickStaysTouchableForTheNextTickOnly)
     std::vector<std::string> heard;
     Circle item = Make("item", &a, {32, 0, 32}, 1, true, L::kBonus, -1);
     Make("magnet", &b, {32, 0, 33}, 1, false, L::kSensor, -1, Record(heard));
-    auto itemFiled = [&] {
-        const auto& cell = engine.Node(27, 27).colliders;
-        return std::find(cell.begin(), cell.end(), item.get()) != cell.end();
-    };
+    auto itemFiled = [&] { return engine.Node(27, 27).Contains(item.get()); };
     engine.RemoveCollider(item);
     engine.RemoveCollider(item); // twice: harmless
     EXPECT_TRUE(item->IsRemoved);
@@ -200,7 +197,7 @@ TEST_F(CollisionEngineTest, OwnersThatAreGoneOrDeadAreNotReported)
     Make("dead", &a, {2.5f, 0, 2}, 0.5f, true, L::kSolid, -1);
     Make("plain", nullptr, {2, 0, 2.5f}, 0.5f, true, L::kSolid, -1);
     Make("head", &b, {2.5f, 0, 2.5f}, 1, false, L::kCarHead, L::kSolid, Record(heard));
-    a.alive = false;
+    a.Kill();
     doomed.reset();
     engine.Tick();
     EXPECT_EQ(heard, std::vector<std::string>{"plain"});
@@ -258,8 +255,19 @@ TEST_F(CollisionEngineSettingsTest, TheGridIsTakenOnceAndTheSwitchHoldsContactsA
     EXPECT_EQ(calls, 4); // the two share four cells at the origin
     EXPECT_EQ(engine.removeQueueCount(), 0u);
 
-    settings->debugSettings->showColliders = true;
-    EXPECT_NO_THROW(engine.Tick());
+    // Outlines: 12 segments per circle, once per cell holding it, and the cell's square.
+    auto solid = engine.CreateCircleCollider(&car, {12.5f, 0, 12.5f}, 1, nullptr, true, L::kSolid, -1);
+    engine.RemoveCollider(target);
+    engine.Tick(); // only the solid circle (one cell) and the sensor (four cells) are left
+    HalvornTools::DebugDraw::Clear();
+    settings->debugSettings->showNodes = true;
+    engine.Tick();
+    EXPECT_EQ(HalvornTools::DebugDraw::lines().size(), 12u + 4u + 4 * (12u + 4u));
+    HalvornTools::DebugDraw::Clear();
+    settings->debugSettings->showColliders = true; // both switches: drawn twice
+    engine.Tick();
+    EXPECT_EQ(HalvornTools::DebugDraw::lines().size(), 2 * (12u + 4u + 4 * (12u + 4u)));
+    HalvornTools::DebugDraw::Clear();
 }
 
 } // namespace
