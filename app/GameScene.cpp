@@ -2,12 +2,16 @@
 
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/interface/Windows.h"
+#include "HalvornTools/GDPR/GDPRWindow.h"
+#include "HalvornTools/services/Ads/AdsDebugView.h"
 #include "HalvornTools/services/Ads/AdsManager.h"
+#include "HalvornTools/services/Ads/MaxSDK/MaxSDKManager.h"
 #include "HalvornTools/services/Analytics/AnalyticsManager.h"
 #include "HalvornTools/services/Integrations/AppMetricaManager.h"
 #include "HalvornTools/services/Integrations/AppsFlyerManager.h"
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
+#include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -20,6 +24,12 @@ namespace {
 
 // The scene's ad service until the game's own placements take its place.
 class SceneAds final : public HalvornTools::Ads::AdsManager<SceneAds> {};
+
+// Asks for consent as soon as the ad source knows it is needed, until the game's root does it.
+class ConsentCheck final : public Engine::Behaviour {
+public:
+    void Update() override { HalvornTools::GDPR::GDPRWindow::ShowIfNeeded(); }
+};
 
 // The window root the toolkit's windows (the ad service's message among them) are shown in.
 void EnsureWindowRoot()
@@ -45,9 +55,17 @@ void RegisterGameScene()
         integrations->AddComponent<HalvornTools::Integrations::AppMetricaManager>();
         integrations->AddComponent<HalvornTools::Integrations::FBManager>();
         integrations->AddComponent<HalvornTools::Integrations::AppsFlyerManager>();
+        integrations->AddComponent<HalvornTools::Ads::MaxSDKManager>();
+        integrations->AddComponent<ConsentCheck>();
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
+        // Local notifications: shows what fell due while the game was closed, reschedules on
+        // going to the background; kept across scene loads.
+        if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
+            Engine::GameObject::Create("PushNotifications")
+                ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
+        HalvornTools::Ads::AdsDebugView::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
     });

@@ -6,12 +6,9 @@ namespace HalvornTools {
 
 std::string ToString(BuildModeType mode)
 {
-    switch (mode) {
-    case BuildModeType::Develop: return "Develop";
-    case BuildModeType::Test: return "Test";
-    case BuildModeType::Release: return "Release";
-    }
-    return std::to_string(static_cast<int>(mode));
+    Reflect::Registry& registry = Reflect::Registry::Global();
+    RegisterBuildModeType(registry);
+    return registry.EnumText(mode);
 }
 
 void RegisterBuildModeType(Reflect::Registry& registry)

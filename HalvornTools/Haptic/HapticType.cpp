@@ -6,12 +6,9 @@ namespace HalvornTools {
 
 std::string ToString(HapticType type)
 {
-    switch (type) {
-    case HapticType::Light: return "Light";
-    case HapticType::Medium: return "Medium";
-    case HapticType::Heavy: return "Heavy";
-    }
-    return std::to_string(static_cast<int>(type));
+    Reflect::Registry& registry = Reflect::Registry::Global();
+    RegisterHapticType(registry);
+    return registry.EnumText(type);
 }
 
 void RegisterHapticType(Reflect::Registry& registry)

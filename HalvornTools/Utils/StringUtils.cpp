@@ -30,30 +30,20 @@ size_t ByteOffsetOfUnit(std::string_view s, size_t ind)
     return std::string_view::npos;
 }
 
-std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to)
+// Every occurrence of a non-empty from, left to right, without rescanning what was put in.
+template <class Char>
+std::basic_string<Char> ReplaceAll(std::basic_string_view<Char> s, std::basic_string_view<Char> from,
+                                   std::basic_string_view<Char> to)
 {
-    std::string out;
+    std::basic_string<Char> out;
     size_t start = 0;
-    for (size_t pos = s.find(from); pos != std::string_view::npos; pos = s.find(from, start)) {
+    for (size_t pos = s.find(from); pos != s.npos; pos = s.find(from, start)) {
         out.append(s, start, pos - start);
-        out += to;
+        out.append(to);
         start = pos + from.size();
     }
     out.append(s, start);
     return out;
-}
-
-void ReplaceAll(std::u16string& s, const std::u16string& from, const std::u16string& to)
-{
-    std::u16string out;
-    size_t start = 0;
-    for (size_t pos = s.find(from); pos != std::u16string::npos; pos = s.find(from, start)) {
-        out.append(s, start, pos - start);
-        out += to;
-        start = pos + from.size();
-    }
-    out.append(s, start);
-    s = std::move(out);
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator)
@@ -146,16 +136,18 @@ std::string RemoveDigits(std::string_view s)
 
 std::string& InitStringBuilder()
 {
-    static std::string sb;
+    // One per thread: builders on different threads never share text.
+    thread_local std::string sb;
     sb.clear();
     return sb;
 }
 
 std::string Repeat(std::string_view s, int count)
 {
-    std::string& sb = InitStringBuilder();
-    for (int i = 0; i < count; ++i) sb += s;
-    return sb;
+    std::string out;
+    if (count > 0) out.reserve(s.size() * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) out += s;
+    return out;
 }
 
 int Count(std::string_view s, std::string_view str)
@@ -202,7 +194,7 @@ std::string ReplaceLineWith(std::string_view s, std::string_view text,
     std::optional<std::string> line = GetLineWith(s, text);
     if (!line) throw std::invalid_argument("ReplaceLineWith: the text is not found");
     if (line->empty()) throw std::invalid_argument("ReplaceLineWith: the line is empty");
-    return ReplaceAll(s, *line, replaceLine(*line));
+    return ReplaceAll<char>(s, *line, replaceLine(*line));
 }
 
 std::string WithLineEndings(std::string_view text, std::string_view lineEndings)
@@ -270,21 +262,15 @@ bool VersionGreaterEquals(std::string_view minVersion, std::string_view checkedV
 
 int LevenshteinDistance(std::string_view s, std::string_view t)
 {
-    // The work matrix is kept between calls and only replaced when a call needs more room.
-    static std::vector<int> d;
-    static size_t rows = 0, columns = 0;
-
     std::u16string a = Utf16::FromUtf8(s), b = Utf16::FromUtf8(t);
     const size_t n = a.size(), m = b.size();
-    if (rows < n + 1 || columns < m + 1) {
-        rows = n + 1;
-        columns = m + 1;
-        d.assign(rows * columns, 0);
-    }
     if (n == 0) return static_cast<int>(m);
     if (m == 0) return static_cast<int>(n);
 
-    auto at = [](size_t i, size_t j) -> int& { return d[i * columns + j]; };
+    // The call's own work matrix, so that calls may run at once on several threads.
+    const size_t columns = m + 1;
+    std::vector<int> d((n + 1) * columns, 0);
+    auto at = [&d, columns](size_t i, size_t j) -> int& { return d[i * columns + j]; };
     for (size_t i = 0; i <= n; ++i) at(i, 0) = static_cast<int>(i);
     for (size_t j = 0; j <= m; ++j) at(0, j) = static_cast<int>(j);
     for (size_t i = 1; i <= n; ++i) {
@@ -308,7 +294,7 @@ std::string WithUTF32Support(std::string_view str)
         std::u16string run = text.substr(i, length);
         uint32_t value = ParseHex(run);
         // Each round replaces at least three units with at most two, so the loop ends.
-        ReplaceAll(text, run, CodePointText(value));
+        text = ReplaceAll<char16_t>(text, run, CodePointText(value));
     }
     return Utf16::ToUtf8(text);
 }

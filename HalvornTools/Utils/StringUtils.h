@@ -90,7 +90,8 @@ bool HasDigits(const O& s)
 }
 std::string RemoveDigits(std::string_view s);
 
-// The shared scratch builder, emptied. Finish with its text before anything else uses it.
+// This thread's scratch builder, emptied. Finish with its text before anything else on the
+// thread uses it.
 std::string& InitStringBuilder();
 
 // s count times (empty when count <= 0 or s is missing).

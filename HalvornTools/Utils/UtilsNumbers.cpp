@@ -12,9 +12,10 @@ namespace HalvornTools::Utils {
 
 namespace {
 
+// One pool per thread, so builders are never handed to two threads.
 std::vector<std::string>& BuilderStack()
 {
-    static std::vector<std::string> pcSB;
+    thread_local std::vector<std::string> pcSB;
     return pcSB;
 }
 

@@ -60,7 +60,8 @@ void ShowProgressbar(int curr, int max, TLabel* label, TImage* progressFill)
 }
 
 // Pool of text builders for repeated text building: take one, append, read, give it back
-// (cleared, its capacity kept for the next user). Nested users each get their own builder.
+// (cleared, its capacity kept for the next user). Nested users each get their own builder;
+// each thread has its own pool.
 std::string GetPCSB();
 void ReturnPCSB(std::string&& sb);
 

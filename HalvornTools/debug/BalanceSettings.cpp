@@ -4,30 +4,23 @@
 
 namespace HalvornTools::DebugTools {
 
-std::vector<Engine::Ref<BalanceSettingsBase>>& BalanceSettingsBase::instances()
+namespace {
+
+Engine::InstanceList<BalanceSettingsBase>& Registered()
 {
-    static std::vector<Engine::Ref<BalanceSettingsBase>> list;
+    static Engine::InstanceList<BalanceSettingsBase> list;
     return list;
 }
 
-int BalanceSettingsBase::registeredCount()
-{
-    auto& list = instances();
-    std::erase_if(list, [](const Engine::Ref<BalanceSettingsBase>& item) { return !item.IsAlive(); });
-    return static_cast<int>(list.size());
-}
+} // namespace
 
-void BalanceSettingsBase::Awake()
-{
-    instances().emplace_back(this);
-}
+std::vector<BalanceSettingsBase*> BalanceSettingsBase::instances() { return Registered().Live(); }
 
-void BalanceSettingsBase::OnDestroy()
-{
-    std::erase_if(instances(), [this](const Engine::Ref<BalanceSettingsBase>& item) {
-        return !item.IsAlive() || item.Get() == this;
-    });
-}
+int BalanceSettingsBase::registeredCount() { return static_cast<int>(Registered().Count()); }
+
+void BalanceSettingsBase::Awake() { Registered().Add(this); }
+
+void BalanceSettingsBase::OnDestroy() { Registered().Remove(this); }
 
 void BalanceSettingsBase::RegisterType(Reflect::Registry& registry)
 {
@@ -37,7 +30,7 @@ void BalanceSettingsBase::RegisterType(Reflect::Registry& registry)
 
 void BalanceSettingsBase::ResetForTests()
 {
-    instances().clear();
+    Registered().Clear();
     ++run_;
 }
 

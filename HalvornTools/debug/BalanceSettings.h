@@ -2,6 +2,7 @@
 
 #include "HalvornTools/Build/BuildMode.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Ref.h"
 #include "platform/reflect/Registry.h"
 
@@ -15,10 +16,9 @@ namespace HalvornTools::DebugTools {
 // live ones, so the debug panel can edit them and the balance text can cover them all.
 class BalanceSettingsBase : public Engine::Behaviour {
 public:
-    // The registered balance settings, in the order they were created (or last sorted in).
-    // Handles: an object destroyed without its destroy hook reads as gone, never dangles.
-    static std::vector<Engine::Ref<BalanceSettingsBase>>& instances();
-    // Live registered objects; gone handles are dropped first.
+    // The live registered balance settings, in the order they were created. Held by handle:
+    // an object destroyed without its destroy hook is left out, never dangles.
+    static std::vector<BalanceSettingsBase*> instances();
     static int registeredCount();
 
     // The object's class as the type descriptions know it (its short name heads its block of

@@ -38,12 +38,10 @@ void ConfigDebugView::UpdateView()
     tabs->Clear();
     configEditors.clear();
 
-    auto& registered = BalanceSettingsBase::instances();
-    std::erase_if(registered, [](const auto& item) { return !item.IsAlive(); });
-    std::stable_sort(registered.begin(), registered.end(),
-                     [](const auto& a, const auto& b) { return a->name() < b->name(); });
-
-    const std::vector<Engine::Ref<BalanceSettingsBase>> objects = registered;
+    std::vector<BalanceSettingsBase*> sorted = BalanceSettingsBase::instances();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->name() < b->name(); });
+    // Handles: building an editor may destroy one of them.
+    const std::vector<Engine::Ref<BalanceSettingsBase>> objects(sorted.begin(), sorted.end());
     for (const auto& object : objects) {
         ConfigEditorFromComponent* editor = Engine::Object::Instantiate(editorTemplate, parent);
         if (!editor) continue;

@@ -32,14 +32,10 @@ std::string ConfigExportImport::path()
 
 std::vector<BalanceSettingsBase*> ConfigExportImport::GetBalanceSettings()
 {
-    auto& list = BalanceSettingsBase::instances();
-    std::erase_if(list, [](const Engine::Ref<BalanceSettingsBase>& item) { return !item.IsAlive(); });
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    std::vector<BalanceSettingsBase*> sorted = BalanceSettingsBase::instances();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
         return a->ClassShortName() < b->ClassShortName();
     });
-    std::vector<BalanceSettingsBase*> sorted;
-    sorted.reserve(list.size());
-    for (const auto& item : list) sorted.push_back(item.Get());
     return sorted;
 }
 

@@ -8,6 +8,7 @@
 #include "HalvornTools/debug/Tweaks/TargetFrameRateDebugPage.h"
 #include "HalvornTools/interface/DebugPages/InterfaceDebugPages.h"
 #include "HalvornTools/interface/TabView.h"
+#include "HalvornTools/services/ServicesDebugPages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
@@ -131,6 +132,7 @@ void DebugPanelPages::RegisterTemplates()
 {
     if (!Engine::Templates::Find("ConfigDebugView")) Engine::Templates::Register("ConfigDebugView", BuildConfigPage);
     HalvornTools::UI::InterfaceDebugPages::RegisterTemplates();
+    HalvornTools::Services::ServicesDebugPages::RegisterTemplates();
     LogsDebugPage::RegisterTemplate();
     PerformanceDebugPage::RegisterTemplate();
     ChromaKeyDebugPage::RegisterTemplate();

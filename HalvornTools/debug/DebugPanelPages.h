@@ -4,7 +4,7 @@ namespace HalvornTools::DebugTools {
 
 // Templates of the toolkit's own debug pages, registered under their class names so that the
 // panel's settings can list them: "ConfigDebugView", "WindowsDebugView", "TouchesDebugView",
-// "LocalizationDebugView".
+// "LocalizationDebugView", and those of the services (ServicesDebugPages).
 class DebugPanelPages {
 public:
     // Idempotent.

@@ -1,6 +1,7 @@
 #include "HalvornTools/interface/MessageWindow.h"
 
 #include "HalvornTools/interface/FillParentRect.h"
+#include "HalvornTools/interface/WindowCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
@@ -43,26 +44,13 @@ void BuildMessageWindow(Engine::GameObject& root)
     headerRect->SetSizeDelta(Vector2(-40, 70));
     headerRect->SetAnchoredPosition(Vector2(0, -20));
 
-    Engine::UI::Text* message =
-        DefaultControls::CreateText("Message", card->transform(), "", 30, kInk, Engine::UI::TextAnchor::MiddleCenter);
-    auto* messageRect = RectTransform::Of(message->gameObject());
-    messageRect->SetAnchors(Vector2::zero, Vector2::one);
-    messageRect->SetOffsetMin(Vector2(30, 110));
-    messageRect->SetOffsetMax(Vector2(-30, -100));
+    Engine::UI::Text* message = WindowCard::AddText(card->transform(), "Message", 30, kInk,
+                                                    Engine::UI::TextAnchor::MiddleCenter, Vector2(30, 110), Vector2(-30, -100));
 
-    Engine::UI::Button* ok = DefaultControls::CreateButton("OkButton", card->transform(), "OK", Vector2(220, 70));
-    auto* okRect = RectTransform::Of(ok->gameObject());
-    okRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-    okRect->SetPivot(Vector2(0.5f, 0));
-    okRect->SetAnchoredPosition(Vector2(0, 30));
+    Engine::UI::Button* ok = WindowCard::AddCloseButton(card->transform(), "OkButton", "OK", Vector2(220, 70), 30,
+                                                        Color(0.26f, 0.52f, 0.96f, 1.0f), window);
     auto* okImage = ok->gameObject()->GetComponent<Engine::UI::Image>();
-    okImage->color = Color(0.26f, 0.52f, 0.96f, 1.0f);
     auto* okLabel = ok->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>();
-    okLabel->color = Color::white;
-    Engine::Ref<MessageWindow> self(window);
-    ok->onClick.Add([self] {
-        if (self) self->OnClosePressed();
-    });
 
     window->message = Engine::Ref<Engine::UI::Text>(message);
     customization->header = Engine::Ref<Engine::UI::Text>(header);

@@ -6,38 +6,6 @@
 
 namespace Ecs {
 
-namespace {
-
-// The object at `address`, an instance of `type`, as its SystemBase part; nullptr when
-// SystemBase is not in the type's base chain.
-SystemBase* AsSystem(const Reflect::TypeDescription& type, void* address)
-{
-    const std::type_index target(typeid(SystemBase));
-    const Reflect::TypeDescription* t = &type;
-    while (t != nullptr) {
-        if (t->cppType == target) return static_cast<SystemBase*>(address);
-        if (!t->base) return nullptr;
-        if (t->base->upcast) address = t->base->upcast(address);
-        if (t->base->type.cppType == target) return static_cast<SystemBase*>(address);
-        t = t->base->type.Get();
-    }
-    return nullptr;
-}
-
-bool DerivesFromSystemBase(const Reflect::TypeDescription& type)
-{
-    const std::type_index target(typeid(SystemBase));
-    for (const Reflect::TypeDescription* t = &type; t != nullptr;) {
-        if (t->cppType == target) return true;
-        if (!t->base) return false;
-        if (t->base->type.cppType == target) return true;
-        t = t->base->type.Get();
-    }
-    return false;
-}
-
-} // namespace
-
 SystemRegistry::~SystemRegistry()
 {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -66,14 +34,14 @@ SystemBase* SystemRegistry::GetExistingSystem(const Reflect::TypeDescription& ty
 SystemBase& SystemRegistry::GetOrCreateSystem(const Reflect::TypeDescription& type)
 {
     if (SystemBase* existing = GetExistingSystem(type)) return *existing;
-    if (!DerivesFromSystemBase(type)) throw EcsError(type.fullName + " is not a system class (no SystemBase among its bases)");
+    if (!type.IsOrDerivesFrom(typeid(SystemBase))) throw EcsError(type.fullName + " is not a system class (no SystemBase among its bases)");
     if (type.isAbstract || type.IsInterface() || type.ContainsGenericParameters())
         throw EcsError("the system class " + type.fullName + " is abstract and cannot be created");
     if (!type.CanCreateInstance()) throw EcsError("the system class " + type.fullName + " cannot be created");
     Reflect::Value created = type.CreateInstance();
     const Reflect::ObjectRef* ref = created.AsObject();
     if (ref == nullptr || !ref->ptr) throw EcsError("creating " + type.fullName + " gave no object");
-    SystemBase* system = AsSystem(*ref->type, ref->ptr.get());
+    auto* system = static_cast<SystemBase*>(ref->type->UpcastToBase(ref->ptr.get(), typeid(SystemBase)));
     if (system == nullptr) throw EcsError(type.fullName + " is not a system class (no SystemBase among its bases)");
     system->world_ = world_;
     system->type_ = &type;

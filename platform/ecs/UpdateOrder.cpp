@@ -21,23 +21,11 @@ UpdateOrderDeclarations DeclaredUpdateOrder(const Reflect::TypeDescription& type
     return out;
 }
 
-bool IsOrDerivesFrom(const Reflect::TypeDescription& type, std::type_index target)
-{
-    // By C++ type along the base links, so the named class need not be described itself.
-    for (const Reflect::TypeDescription* t = &type; t != nullptr;) {
-        if (t->cppType == target) return true;
-        if (!t->base) return false;
-        if (t->base->type.cppType == target) return true;
-        t = t->base->type.Get();
-    }
-    return false;
-}
-
 namespace {
 
 bool AnyTargets(const std::vector<std::type_index>& targets, const Reflect::TypeDescription& type)
 {
-    return std::any_of(targets.begin(), targets.end(), [&](std::type_index t) { return IsOrDerivesFrom(type, t); });
+    return std::any_of(targets.begin(), targets.end(), [&](std::type_index t) { return type.IsOrDerivesFrom(t); });
 }
 
 int Compare(const Reflect::TypeDescription& a, const UpdateOrderDeclarations& da, const Reflect::TypeDescription& b,

@@ -44,9 +44,6 @@ struct UpdateOrderDeclarations {
 // The type's own declarations, then those of its bases, nearest first.
 UpdateOrderDeclarations DeclaredUpdateOrder(const Reflect::TypeDescription& type);
 
-// Whether `type` is the class `target` or derives from it.
-bool IsOrDerivesFrom(const Reflect::TypeDescription& type, std::type_index target);
-
 // -1: a runs before b; 1: a runs after b; 0: no declaration relates them. The first rule
 // that holds decides: a before X with b an X; b before X with a an X; a after X with b an X;
 // b after X with a an X.

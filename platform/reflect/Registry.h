@@ -104,6 +104,12 @@ public:
     template <class T> const TypeDescription* Find() const { return Find(typeid(T)); }
     // Fails with InvalidOperationError when T is not described.
     template <class T> const TypeDescription& Get() const;
+    // The declared name of an enumeration value (its number when none is); E must be described.
+    template <class E> std::string EnumText(E value) const
+    {
+        static_assert(std::is_enum_v<E>, "EnumText names enumeration values");
+        return Get<E>().EnumValueText(static_cast<std::int64_t>(value));
+    }
     // Any description, constructed generics and lists included; the last registered wins.
     const TypeDescription* FindByFullName(std::string_view fullName) const;
     const TypeDescription& ObjectType() const { return *Find<detail::ObjectTag>(); }

@@ -325,6 +325,39 @@ void* TypeDescription::Upcast(void* instance, const TypeDescription& target) con
     return nullptr;
 }
 
+namespace {
+
+// Follows the base links from type towards target, converting *address on the way when one is
+// given; whether target is on the chain.
+bool WalkBases(const TypeDescription& type, std::type_index target, void** address)
+{
+    for (const TypeDescription* t = &type; t != nullptr;) {
+        if (t->cppType == target) return true;
+        if (!t->base) return false;
+        if (address && t->base->upcast) *address = t->base->upcast(*address);
+        if (t->base->type.cppType == target) return true;
+        t = t->base->type.Get();
+    }
+    return false;
+}
+
+} // namespace
+
+std::string TypeDescription::EnumValueText(std::int64_t value) const
+{
+    for (const auto& entry : enumValues)
+        if (entry.value == value) return entry.name;
+    return std::to_string(value);
+}
+
+bool TypeDescription::IsOrDerivesFrom(std::type_index target) const { return WalkBases(*this, target, nullptr); }
+
+void* TypeDescription::UpcastToBase(void* instance, std::type_index target) const
+{
+    if (instance == nullptr) return nullptr;
+    return WalkBases(*this, target, &instance) ? instance : nullptr;
+}
+
 const FieldDescription* TypeDescription::FindDeclaredField(std::string_view fieldName) const
 {
     for (const auto& f : fields)

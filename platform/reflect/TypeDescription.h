@@ -301,6 +301,13 @@ public:
     bool IsSubclassOf(const TypeDescription& other) const;
     // `instance` (an object of this type) as a `target`; nullptr when unrelated.
     void* Upcast(void* instance, const TypeDescription& target) const;
+    // Along the base classes by C++ type, so the class named need not be described itself:
+    // whether this is `target` or derives from it, and `instance` as that base (nullptr when
+    // it is not one).
+    bool IsOrDerivesFrom(std::type_index target) const;
+    // An enumeration's declared name of value; its number in decimal when none is declared.
+    std::string EnumValueText(std::int64_t value) const;
+    void* UpcastToBase(void* instance, std::type_index target) const;
 
     // Members declared on this type, by exact name.
     const FieldDescription* FindDeclaredField(std::string_view name) const;

@@ -1,36 +1,14 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "HalvornTools/debug/Performance/DebugPickSwitch.h"
 #include "platform/engine/sdl/Camera.h"
-#include "platform/engine/Subscription.h"
-#include "platform/engine/ui/Dropdown.h"
-#include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/Toggle.h"
-
-#include <vector>
 
 namespace HalvornTools::DebugTools {
 
 // Picks one camera of the loaded scenes and switches it on or off.
-class DebugCamerasPerformance : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::UI::Text> status;
-    Engine::Ref<Engine::UI::Dropdown> camerasSelector;
-    Engine::Ref<Engine::UI::Toggle> selectedOn;
-    std::vector<Engine::Ref<Engine::Camera>> cams;
-    bool programChange = false;
-
-    void UpdateView();
-    void OnCameraIndChanged(int ind);
-    void OnEnabledChanged(bool enabled);
-
-    void Awake() override;
-    void OnEnable() override { UpdateView(); }
-
-private:
-    Engine::Camera* Selected() const;
-    Engine::Subscriptions subscriptions_;
+class DebugCamerasPerformance : public DebugPickSwitch<Engine::Camera> {
+protected:
+    std::string plural() const override { return "cameras"; }
 };
 
 } // namespace HalvornTools::DebugTools

@@ -76,7 +76,7 @@ void BuildPerformancePage(GameObject& root)
     EUI::Toggle* on = nullptr;
     auto* cameras = PickSwitch<DebugCamerasPerformance>("Cameras", root.transform(), status, selector, on);
     cameras->status = status;
-    cameras->camerasSelector = selector;
+    cameras->selector = selector;
     cameras->selectedOn = on;
     auto* canvases = PickSwitch<DebugCanvasPerformance>("Canvases", root.transform(), status, selector, on);
     canvases->status = status;

@@ -1,28 +1,16 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Subscription.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/Text.h"
+#include "HalvornTools/debug/Tweaks/DebugNumberSetterView.h"
 
 namespace HalvornTools::DebugTools {
 
 // Shows and sets the frame sleep.
-class DebugSleepsView : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::UI::Text> curr;
-    Engine::Ref<Engine::UI::InputField> input;
-    Engine::Ref<Engine::UI::Button> set;
-
-    void Show();
-    void OnSetPressed();
-
-    void Awake() override;
-
-private:
-    Engine::Subscriptions subscriptions_;
+class DebugSleepsView : public DebugNumberSetterView {
+protected:
+    std::string shownName() const override { return "sleep"; }
+    std::string loggedName() const override { return "sleep"; }
+    std::int32_t value() const override;
+    void SetValue(std::int32_t value) override;
 };
 
 } // namespace HalvornTools::DebugTools

@@ -1,31 +1,20 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/sdl/Resolution.h"
-#include "platform/engine/Subscription.h"
-#include "platform/engine/ui/Dropdown.h"
-
-#include <string>
-#include <vector>
+#include "HalvornTools/debug/Tweaks/ResolutionPicker.h"
 
 namespace HalvornTools::DebugTools {
 
-// Picks one of the display's supported modes.
-class ResolutionsDropdown : public Engine::Behaviour {
+// Picks one of the display's supported modes; the template's selection stays as it is.
+class ResolutionsDropdown : public ResolutionPicker {
 public:
-    Engine::Ref<Engine::UI::Dropdown> dropdown;
-    std::vector<Engine::Resolution> resolutions;
-
     // "<width>x<height> <refresh>Hz".
     static std::string GetResolutionString(const Engine::Resolution& resolution);
 
-    void OnChanged(int i);
-
-    void Awake() override;
-
-private:
-    Engine::Subscriptions subscriptions_;
+protected:
+    std::vector<Engine::Resolution> List() const override;
+    std::string Text(const Engine::Resolution& resolution) const override { return GetResolutionString(resolution); }
+    void SelectFirst(Engine::UI::Dropdown&) override {}
+    void Apply(const Engine::Resolution& picked) override;
 };
 
 } // namespace HalvornTools::DebugTools

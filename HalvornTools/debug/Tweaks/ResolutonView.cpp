@@ -17,31 +17,16 @@ std::vector<Engine::Resolution> ResolutonView::Steps(Engine::Resolution current)
     return steps;
 }
 
-void ResolutonView::Awake()
+std::vector<Engine::Resolution> ResolutonView::List() const { return Steps(Engine::Screen::currentResolution()); }
+
+void ResolutonView::SelectFirst(Engine::UI::Dropdown& picker)
 {
-    const Engine::Resolution current = Engine::Screen::currentResolution();
-    resolutions = Steps(current);
-    auto* dropdown = view.Get();
-    if (!dropdown) return;
-    dropdown->ClearOptions();
-    std::vector<std::string> texts;
-    for (const auto& resolution : resolutions) texts.push_back(resolution.ToString());
-    dropdown->AddOptions(texts);
-    const auto found = std::find(resolutions.begin(), resolutions.end(), current);
-    dropdown->SetValue(static_cast<int>(found - resolutions.begin()));
-    Engine::Ref<ResolutonView> self(this);
-    subscriptions_ += dropdown->onValueChanged.Subscribe([self](int i) {
-        if (auto* picker = self.Get()) picker->OnChanged(i);
-    });
+    const auto found = std::find(resolutions.begin(), resolutions.end(), Engine::Screen::currentResolution());
+    picker.SetValue(static_cast<int>(found - resolutions.begin()));
 }
 
-void ResolutonView::OnChanged(int i)
+void ResolutonView::Apply(const Engine::Resolution& picked)
 {
-    if (i < 0 || i >= static_cast<int>(resolutions.size())) {
-        Engine::Debug::LogError("resolution " + std::to_string(i) + " is not in the list");
-        return;
-    }
-    const auto& picked = resolutions[static_cast<std::size_t>(i)];
     Engine::Debug::Log("change resolution from " + Engine::Screen::currentResolution().ToString() + " to " +
                        picked.ToString());
     Engine::Screen::SetResolution(picked.width, picked.height, true, picked.refreshRate);

@@ -38,7 +38,7 @@ void BuildFrameRatePage(GameObject& root)
     GameObject* pickers = PageLayout::Row("Pickers", root.transform());
     pickers->AddComponent<VSyncView>()->view =
         EUI::DefaultControls::CreateDropdown("VSync", pickers->transform(), {}, Vector2(180, 36));
-    pickers->AddComponent<ResolutonView>()->view =
+    pickers->AddComponent<ResolutonView>()->dropdown =
         EUI::DefaultControls::CreateDropdown("Resolution", pickers->transform(), {}, Vector2(210, 36));
     pickers->AddComponent<ResolutionsDropdown>()->dropdown =
         EUI::DefaultControls::CreateDropdown("Modes", pickers->transform(), {}, Vector2(210, 36));

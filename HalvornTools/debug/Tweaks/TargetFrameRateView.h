@@ -1,29 +1,16 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Subscription.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/Text.h"
+#include "HalvornTools/debug/Tweaks/DebugNumberSetterView.h"
 
 namespace HalvornTools::DebugTools {
 
 // Shows and sets the frame rate the frame loop aims at.
-class TargetFrameRateView : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::UI::Text> curr;
-    Engine::Ref<Engine::UI::InputField> input;
-    Engine::Ref<Engine::UI::Button> set;
-
-    void Show();
-    void OnSetPressed();
-
-    void Awake() override;
-    void OnEnable() override { Show(); }
-
-private:
-    Engine::Subscriptions subscriptions_;
+class TargetFrameRateView : public DebugNumberSetterView {
+protected:
+    std::string shownName() const override { return "TgtFrameRate"; }
+    std::string loggedName() const override { return "targetFrameRate"; }
+    std::int32_t value() const override;
+    void SetValue(std::int32_t value) override;
 };
 
 } // namespace HalvornTools::DebugTools

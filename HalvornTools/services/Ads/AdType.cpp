@@ -6,21 +6,16 @@ namespace HalvornTools::Ads {
 
 std::string ToString(AdType type)
 {
-    switch (type) {
-    case AdType::RewardedVideo: return "RewardedVideo";
-    case AdType::Interstitial: return "Interstitial";
-    }
-    return std::to_string(static_cast<int>(type));
+    Reflect::Registry& registry = Reflect::Registry::Global();
+    RegisterAdTypes(registry);
+    return registry.EnumText(type);
 }
 
 std::string ToString(AdSourceType type)
 {
-    switch (type) {
-    case AdSourceType::real: return "real";
-    case AdSourceType::mocked: return "mocked";
-    case AdSourceType::omitShowingAndSuccess: return "omitShowingAndSuccess";
-    }
-    return std::to_string(static_cast<int>(type));
+    Reflect::Registry& registry = Reflect::Registry::Global();
+    RegisterAdTypes(registry);
+    return registry.EnumText(type);
 }
 
 void RegisterAdTypes(Reflect::Registry& registry)

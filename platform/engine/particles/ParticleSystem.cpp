@@ -1,5 +1,6 @@
 #include "platform/engine/particles/ParticleSystem.h"
 
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -20,10 +21,9 @@ namespace Engine {
 
 namespace {
 
-// Left in OnDisable, which runs before destruction: never a dead system here.
-std::vector<ParticleSystem*>& Enabled()
+InstanceList<ParticleSystem>& Enabled()
 {
-    static std::vector<ParticleSystem*> systems;
+    static InstanceList<ParticleSystem> systems;
     return systems;
 }
 
@@ -105,20 +105,18 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::OnEnable()
 {
-    auto& list = Enabled();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Enabled().Add(this);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable()
 {
-    auto& list = Enabled();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    Enabled().Remove(this);
     // A hidden effect shows nothing when it comes back, as if it had never played.
     Stop(true);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::enabledSystems() { return Enabled(); }
+std::vector<ParticleSystem*> ParticleSystem::enabledSystems() { return Enabled().Live(); }
 
 void ParticleSystem::Submit(Renderer& renderer, Quaternion facing) const
 {
@@ -140,7 +138,7 @@ void ParticleSystem::Submit(Renderer& renderer, Quaternion facing) const
 
 void ParticleSystem::SubmitAll(Renderer& renderer, Quaternion facing)
 {
-    for (const ParticleSystem* system : Enabled()) system->Submit(renderer, facing);
+    for (const ParticleSystem* system : Enabled().Live()) system->Submit(renderer, facing);
 }
 
 EventToken ParticleSystem::InstallRendering(Runtime& runtime)

@@ -93,10 +93,23 @@ std::int64_t Application::LocalNowTicks()
     return epochTicks + sinceEpoch.count() + static_cast<std::int64_t>(local.tm_gmtoff) * ticksPerSecond;
 }
 
+namespace {
+
+std::function<bool(const std::string&)>& UrlOpener()
+{
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+} // namespace
+
 bool Application::OpenURL(const std::string& url)
 {
     if (url.empty()) return false;
+    if (UrlOpener()) return UrlOpener()(url);
     return SDL_OpenURL(url.c_str()) == 0;
 }
+
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { UrlOpener() = std::move(opener); }
 
 } // namespace Engine

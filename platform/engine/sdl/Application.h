@@ -3,6 +3,7 @@
 #include "platform/engine/sdl/SystemLanguage.h"
 
 #include <cstdint>
+#include <functional>
 #include <ctime>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
 
     // Opens a link with the desktop's default handler; false when that failed.
     static bool OpenURL(const std::string& url);
+    // Tests put a recorder in place of the desktop's handler; none goes back to it.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/Camera.h"
 
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/sdl/Screen.h"
@@ -12,9 +13,9 @@ namespace {
 
 // Enabled cameras. A camera leaves the list in OnDisable, which runs before it is destroyed,
 // so the list never holds a dead one.
-std::vector<Camera*>& Enabled()
+InstanceList<Camera>& Enabled()
 {
-    static std::vector<Camera*> cameras;
+    static InstanceList<Camera> cameras;
     return cameras;
 }
 
@@ -22,26 +23,24 @@ std::vector<Camera*>& Enabled()
 
 void Camera::OnEnable()
 {
-    auto& cameras = Enabled();
-    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+    Enabled().Add(this);
 }
 
 void Camera::OnDisable()
 {
-    auto& cameras = Enabled();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    Enabled().Remove(this);
 }
 
 Camera* Camera::main()
 {
-    for (Camera* camera : Enabled())
+    for (Camera* camera : Enabled().Live())
         if (camera->gameObject() && camera->gameObject()->CompareTag(kMainCameraTag)) return camera;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return Enabled(); }
+std::vector<Camera*> Camera::allCameras() { return Enabled().Live(); }
 
-int Camera::allCamerasCount() { return static_cast<int>(Enabled().size()); }
+int Camera::allCamerasCount() { return static_cast<int>(Enabled().Count()); }
 
 CameraView Camera::view() const
 {

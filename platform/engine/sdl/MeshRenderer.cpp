@@ -1,5 +1,6 @@
 #include "platform/engine/sdl/MeshRenderer.h"
 
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/sdl/Renderer.h"
@@ -10,10 +11,9 @@ namespace Engine {
 
 namespace {
 
-// Left in OnDisable, which runs before destruction: never a dead renderer here.
-std::vector<MeshRenderer*>& Enabled()
+InstanceList<MeshRenderer>& Enabled()
 {
-    static std::vector<MeshRenderer*> renderers;
+    static InstanceList<MeshRenderer> renderers;
     return renderers;
 }
 
@@ -21,17 +21,15 @@ std::vector<MeshRenderer*>& Enabled()
 
 void MeshRenderer::OnEnable()
 {
-    auto& list = Enabled();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Enabled().Add(this);
 }
 
 void MeshRenderer::OnDisable()
 {
-    auto& list = Enabled();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    Enabled().Remove(this);
 }
 
-std::vector<MeshRenderer*> MeshRenderer::enabledRenderers() { return Enabled(); }
+std::vector<MeshRenderer*> MeshRenderer::enabledRenderers() { return Enabled().Live(); }
 
 void MeshRenderer::Submit(Renderer& renderer) const
 {

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/EventSystem.h"
 
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/Camera.h"
 #include "platform/engine/sdl/Input.h"
@@ -17,9 +18,9 @@ namespace Engine::UI {
 
 namespace {
 
-std::vector<Ref<EventSystem>>& Enabled()
+InstanceList<EventSystem>& Enabled()
 {
-    static std::vector<Ref<EventSystem>> systems;
+    static InstanceList<EventSystem> systems;
     return systems;
 }
 
@@ -29,18 +30,14 @@ bool Inside(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax(
 
 EventSystem* EventSystem::current()
 {
-    auto& systems = Enabled();
-    std::erase_if(systems, [](const Ref<EventSystem>& s) { return !s.IsAlive(); });
-    for (const auto& s : systems)
-        if (s->isActiveAndEnabled()) return s.Get();
+    for (EventSystem* system : Enabled().Live())
+        if (system->isActiveAndEnabled()) return system;
     return nullptr;
 }
 
 void EventSystem::OnEnable()
 {
-    auto& systems = Enabled();
-    if (std::find(systems.begin(), systems.end(), Ref<EventSystem>(this)) == systems.end())
-        systems.push_back(Ref<EventSystem>(this));
+    Enabled().Add(this);
 }
 
 void EventSystem::OnDisable()
@@ -49,7 +46,7 @@ void EventSystem::OnDisable()
         releaseAfterProcess_ = true;
     else
         ReleaseAll();
-    std::erase(Enabled(), Ref<EventSystem>(this));
+    Enabled().Remove(this);
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const

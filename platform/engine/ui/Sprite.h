@@ -19,9 +19,10 @@ namespace Engine::UI {
 // so sprites can be built before any window exists.
 class Sprite {
 public:
+    // (The pixels' type is named in full: the UI::Image component may be declared before this.)
     // rect: the part shown, in pixels with (0, 0) the bottom-left of the picture; an empty
     // rect means all of it. border: left, bottom, right, top pixels kept unscaled when sliced.
-    static std::shared_ptr<Sprite> FromImage(std::string name, Image pixels, Rect rect = Rect::zero,
+    static std::shared_ptr<Sprite> FromImage(std::string name, ::Engine::Image pixels, Rect rect = Rect::zero,
                                              Vector4 border = Vector4());
     static std::shared_ptr<Sprite> FromTexture(std::string name, std::shared_ptr<Texture> texture,
                                                Rect rect = Rect::zero, Vector4 border = Vector4());

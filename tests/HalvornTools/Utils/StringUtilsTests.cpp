@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -96,6 +97,31 @@ TEST(StringUtils, SharedBuilderAndRepeat)
     EXPECT_EQ(StringUtils::Repeat("ab", 0), "");
     EXPECT_EQ(StringUtils::Repeat("ab", -2), "");
     EXPECT_EQ(StringUtils::Repeat(missing, 3), "");
+
+    // Each thread builds in its own builder: another thread's use leaves this one's text.
+    sb += "mine";
+    std::string& other = *std::async(std::launch::async, [] {
+        std::string& theirs = StringUtils::InitStringBuilder();
+        theirs += "theirs";
+        return &theirs;
+    }).get();
+    EXPECT_NE(&other, &sb);
+    EXPECT_EQ(sb, "mine");
+}
+
+TEST(StringUtils, LevenshteinDistanceOnSeveralThreadsAtOnce)
+{
+    // Different sizes on each thread, so a shared work matrix would be resized under the others.
+    auto work = [](int n) {
+        const std::string a(static_cast<size_t>(n), 'a');
+        const std::string b = a + std::string(static_cast<size_t>(n), 'b');
+        for (int i = 0; i < 200; ++i)
+            if (StringUtils::LevenshteinDistance(a, b) != n) return false;
+        return true;
+    };
+    std::vector<std::future<bool>> runs;
+    for (int n = 5; n < 45; n += 10) runs.push_back(std::async(std::launch::async, work, n));
+    for (auto& run : runs) EXPECT_TRUE(run.get());
 }
 
 TEST(StringUtils, Lines)

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -231,7 +232,11 @@ TEST(UtilsNumbers, BuilderPoolLendsDistinctBuildersAndReusesReturnedOnes)
     std::string c = Utils::GetPCSB();
     EXPECT_TRUE(c.empty());
     EXPECT_EQ(c.capacity(), capacity);
+    // Another thread has its own pool: it is never lent this thread's returned builder.
     Utils::ReturnPCSB(std::move(c));
+    EXPECT_EQ(std::async(std::launch::async, [] { return Utils::GetPCSB().capacity(); }).get(),
+              std::string().capacity());
+    EXPECT_EQ(Utils::GetPCSB().capacity(), capacity);
     Utils::ReturnPCSB(std::move(a));
 }
 

@@ -2,6 +2,7 @@
 #include "HalvornTools/CoreFixture.h"
 #include "HalvornTools/services/Email.h"
 #include "HalvornTools/services/EmailToDevs.h"
+#include "HalvornTools/services/MailEnvironment.h"
 #include "HalvornTools/services/SmtpTestServer.h"
 
 #include <gmock/gmock.h>
@@ -30,37 +31,6 @@ using testing::Not;
 
 constexpr const char* kReceiver = "devs@example.test";
 constexpr const char* kFailure = "Error - can't send a message";
-
-const char* const kVariables[] = {"ROADIX_MAIL_SERVER",   "ROADIX_MAIL_PORT",     "ROADIX_MAIL_USER",
-                                  "ROADIX_MAIL_PASSWORD", "ROADIX_MAIL_RECEIVER", "ROADIX_MAIL_CA_FILE",
-                                  "XDG_CONFIG_HOME"};
-
-// Sets the mail settings of the environment for one test and puts back what was there.
-class MailEnvironment {
-public:
-    MailEnvironment()
-    {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-            unsetenv(name);
-        }
-    }
-    ~MailEnvironment()
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    void Set(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-    void Unset(const char* name) { unsetenv(name); }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
 
 // One set of loopback servers for all the tests here; killed when they are done.
 class EmailDeliveryTest : public Tests::CoreFixture {
@@ -129,7 +99,7 @@ protected:
     static inline SmtpTestServer server_;
     static inline std::unique_ptr<Tests::TempDir> serverFolder_;
     static inline std::string startError_;
-    MailEnvironment environment_;
+    Tests::MailEnvironment environment_;
 };
 
 TEST_F(EmailDeliveryTest, DeliversTheReportOverStartTlsUnderItsDecoratedTitle)

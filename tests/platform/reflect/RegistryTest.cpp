@@ -174,6 +174,33 @@ TEST(Registry, ObjectsAreTypedByTheirDynamicClassAndReachedThroughAnyBase)
     EXPECT_EQ(Both::made, 5);
 }
 
+// A class whose described base is its second C++ base, and whose base's base is not described.
+struct Padding {
+    virtual ~Padding() = default;
+    long long pad = 0;
+};
+struct Tagged : Padding, Both {};
+
+TEST(Registry, BaseClassChainsAreFollowedByCppTypeEvenPastUndescribedBases)
+{
+    Reflect::Registry r;
+    r.Class<Tagged>("Sample.Tagged").Base<Both>(); // Both itself is not described here
+    const auto& type = r.Get<Tagged>();
+    Tagged tagged;
+    EXPECT_TRUE(type.IsOrDerivesFrom(typeid(Tagged)));
+    EXPECT_TRUE(type.IsOrDerivesFrom(typeid(Both)));
+    EXPECT_FALSE(type.IsOrDerivesFrom(typeid(Named))); // beyond the undescribed Both
+    EXPECT_FALSE(type.IsOrDerivesFrom(typeid(Padding))); // a C++ base, not the described one
+    EXPECT_EQ(type.UpcastToBase(&tagged, typeid(Both)), static_cast<Both*>(&tagged));
+    EXPECT_NE(type.UpcastToBase(&tagged, typeid(Both)), static_cast<void*>(&tagged));
+    EXPECT_EQ(type.UpcastToBase(&tagged, typeid(Named)), nullptr);
+    EXPECT_EQ(type.UpcastToBase(nullptr, typeid(Both)), nullptr);
+
+    RegisterSample(r); // now Both and its base Named are described
+    EXPECT_TRUE(type.IsOrDerivesFrom(typeid(Named)));
+    EXPECT_EQ(type.UpcastToBase(&tagged, typeid(Named)), static_cast<Named*>(&tagged));
+}
+
 TEST(Registry, MembersReachedThroughAnOwnedObjectKeepItAlive)
 {
     Reflect::Registry r;

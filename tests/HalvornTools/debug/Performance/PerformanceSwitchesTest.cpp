@@ -42,7 +42,7 @@ protected:
     {
         auto* view = Sleeping<DebugCamerasPerformance>("cameras switch");
         view->status = Child<Engine::UI::Text>(view, "status");
-        view->camerasSelector = Child<Engine::UI::Dropdown>(view, "selector");
+        view->selector = Child<Engine::UI::Dropdown>(view, "selector");
         view->selectedOn = Child<Engine::UI::Toggle>(view, "on");
         view->gameObject()->SetActive(true);
         return view;
@@ -56,9 +56,9 @@ TEST_F(PerformanceSwitchesTest, CameraSwitchListsPicksAndSwitchesCameras)
     b->SetEnabled(false);
     auto* view = CameraSwitch();
     EXPECT_EQ(view->status->text, "2 cameras, 1 enabled");
-    EXPECT_EQ(Options(*view->camerasSelector), (std::vector<std::string>{"CamA on", "CamB off"}));
+    EXPECT_EQ(Options(*view->selector), (std::vector<std::string>{"CamA on", "CamB off"}));
 
-    view->camerasSelector->SetValue(1); // shows its state, switches nothing
+    view->selector->SetValue(1); // shows its state, switches nothing
     EXPECT_FALSE(view->selectedOn->isOn());
     EXPECT_FALSE(b->enabled());
 
@@ -68,16 +68,16 @@ TEST_F(PerformanceSwitchesTest, CameraSwitchListsPicksAndSwitchesCameras)
     view->selectedOn->SetIsOn(false);
     EXPECT_FALSE(b->enabled());
     EXPECT_FALSE(b->gameObject()->activeSelf());
-    EXPECT_EQ(Options(*view->camerasSelector), (std::vector<std::string>{"CamA on", "CamB off"}));
-    EXPECT_EQ(view->camerasSelector->value(), 1);
+    EXPECT_EQ(Options(*view->selector), (std::vector<std::string>{"CamA on", "CamB off"}));
+    EXPECT_EQ(view->selector->value(), 1);
     EXPECT_TRUE(a->enabled());
 }
 
 TEST_F(PerformanceSwitchesTest, CameraSwitchWithoutCamerasDoesNothingUntilRefreshed)
 {
     auto* view = CameraSwitch();
-    EXPECT_TRUE(view->camerasSelector->options.empty());
-    EXPECT_EQ(view->camerasSelector->value(), 0);
+    EXPECT_TRUE(view->selector->options.empty());
+    EXPECT_EQ(view->selector->value(), 0);
     EXPECT_EQ(view->status->text, "0 cameras, 0 enabled");
     view->selectedOn->SetIsOn(!view->selectedOn->isOn());
     EXPECT_FALSE(view->programChange);

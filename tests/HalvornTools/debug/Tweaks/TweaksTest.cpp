@@ -67,7 +67,7 @@ TEST_F(TweaksTest, ResolutionPickerOpensOnTheCurrentSizeAndLogsChanges)
     const auto current = Engine::Screen::currentResolution();
     auto* picker = Sleeping<ResolutonView>("resolution");
     auto* dropdown = Child<Engine::UI::Dropdown>(picker, "dropdown");
-    picker->view = dropdown;
+    picker->dropdown = dropdown;
     picker->gameObject()->SetActive(true);
 
     const std::string hz = " @ " + std::to_string(current.refreshRate) + "Hz";
