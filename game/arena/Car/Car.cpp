@@ -1,6 +1,7 @@
 #include "game/arena/Car/Car.h"
 
 #include "HalvornTools/Utils/DebugDraw.h"
+#include "game/arena/AI/AIAgent.h"
 #include "game/arena/Collision/DebugCircle.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/Time.h"
@@ -129,6 +130,8 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
         }
         if (frontPart->minimapMarker) frontPart->minimapMarker->layer = 8;
         settings->bonusSettings->initialScale = scale;
+    } else if (diContainer) {
+        aiAgent = Engine::Ref<AIAgent>(diContainer->InstantiateComponent<AIAgent>(*front));
     }
 
     isSpawned = true;

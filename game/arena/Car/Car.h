@@ -34,6 +34,8 @@ namespace Roadix {
 // the path is never longer than the target length. Food raises the target in steps, and the
 // length raises the width factor in steps, which scales the pieces, the circles and the turn
 // rate. One component per car, the player's and the computer-driven ones alike.
+class AIAgent;
+
 class Car : public Engine::Behaviour, public ICar, public IInteractable, public IDebuggable, public Di::IInjectable {
 public:
     class Factory : public Di::PlaceholderFactory<Car> {};
@@ -96,6 +98,8 @@ public:
     const std::vector<std::shared_ptr<CollisionEngineCircleCollider>>& BodyColliders() const { return colliders; }
     const std::shared_ptr<CollisionEngineCircleCollider>& HeadCollider() const { return headCollider; }
     const std::shared_ptr<CollisionEngineCircleCollider>& MagnetCollider() const { return magnetCollider; }
+    // The player's record the car reports to (booster tuning levels are read there).
+    ICarPlayerStats* PlayerStats() const { return playerMeta; }
     // A computer driver hands over its sensing circle, which follows the car's width.
     void SetSenseCollider(std::shared_ptr<CollisionEngineCircleCollider> sense) { senseCollider = std::move(sense); }
 
@@ -132,6 +136,8 @@ public:
     Engine::Transform* Tail() const { return carBack ? carBack->transform() : nullptr; }
 
     bool canDraw = true;
+    // The computer driver on the head piece of a computer-driven car made through the container.
+    Engine::Ref<AIAgent> aiAgent;
     std::function<void(Car& car, Car* killer)> onCarDied;
     int Id = 0;
     std::string Nickname;
