@@ -40,6 +40,7 @@ protected:
         bs.bonusMinimapMaterial = std::make_shared<Engine::Material>();
         bs.foodGlowMaterial = std::make_shared<Engine::Material>();
         context.bonusSettings = &bs;
+        context.bonusMinimapMaterial = bs.bonusMinimapMaterial;
         context.collisionEngine = engine.get();
         context.playerMeta = &meta;
         context.drawingService = &drawing;
