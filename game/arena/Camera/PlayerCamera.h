@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HalvornTools/Core/ComponentHasInstance.h"
+#include "game/arena/Car/ICarFollowCamera.h"
 #include "game/arena/Settings/Settings.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Ref.h"
@@ -22,7 +23,9 @@ class ICar;
 // follows a car (an eighth of the gap each frame) or wanders to a new random spot of the map
 // every 5 s of game time. Its distance is startZoom x the eased zoom (the player's car writes
 // its width factor there) x zoomMultiplier (the vision booster) / cameraPhysicallyZoom.
-class PlayerCamera : public HalvornTools::ComponentHasInstance<PlayerCamera>, public Di::IInjectable {
+class PlayerCamera : public HalvornTools::ComponentHasInstance<PlayerCamera>,
+                     public Di::IInjectable,
+                     public ICarFollowCamera {
 public:
     static constexpr float kWanderInterval = 5.0f;
 
@@ -56,9 +59,9 @@ public:
     void StopRandomCoroutine();
     void StopFollow() { isFollow = false; }
     void ZoomTo(float zoom, std::optional<float> zoomSpeed = std::nullopt);
-    void ForceRecalc() { currentZoom = zoom; }
+    void ForceRecalc() override { currentZoom = zoom; }
     // The player's car writes its width factor here every frame.
-    void SetZoom(float value) { zoom = value; }
+    void SetZoom(float value) override { zoom = value; }
     void SetPosition(Engine::Vector3 pos);
     // Eases currentZoom by one frame, then the camera position for the ground point pos.
     Engine::Vector3 CalcPosition(Engine::Vector3 pos);

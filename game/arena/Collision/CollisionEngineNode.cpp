@@ -18,7 +18,9 @@ void CollisionEngineNode::UnregisterCollider(CollisionEngineCollider* collider)
 {
     auto it = std::find_if(colliders.begin(), colliders.end(), [collider](const Entry& e) { return e.collider == collider; });
     if (it != colliders.end()) {
-        colliders.erase(it);
+        // Swap with the last: the cell's order is free, and this keeps removal cheap.
+        if (it + 1 != colliders.end()) *it = colliders.back();
+        colliders.pop_back();
         ++version;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/arena/Car/ISteeringInput.h"
 #include "game/arena/Input/JoystickTouches.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -25,7 +26,8 @@ struct PointerEventData;
 class Joystick : public Engine::Behaviour,
                  public Engine::UI::IBeginDragHandler,
                  public Engine::UI::IEndDragHandler,
-                 public Engine::UI::IDragHandler {
+                 public Engine::UI::IDragHandler,
+                 public Roadix::ISteeringInput {
 public:
     bool isFixed = false;
     Engine::Vector2 fixedPosition;
@@ -41,9 +43,9 @@ public:
     bool secondTapActive = false;
 
     // Knob position minus base position while dragging, else zero; at most maxDistance long.
-    Engine::Vector2 GetDir() const;
+    Engine::Vector2 GetDir() const override;
     // What the player's car reads for acceleration.
-    bool AccelerateRequested() const { return secondTapActive; }
+    bool AccelerateRequested() const override { return secondTapActive; }
     void Show();
     // Hides the stick and forgets any drag and acceleration.
     void Hide();

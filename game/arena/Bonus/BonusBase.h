@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/arena/Bonus/BonusInfo.h"
+#include "game/arena/Bonus/IBonus.h"
+#include "game/arena/Bonus/IBonusPlayerMeta.h"
+#include "game/arena/Collision/CollisionEngine.h"
+#include "game/arena/Collision/CollisionLayers.h"
+#include "game/arena/Collision/IInteractable.h"
+#include "game/arena/Drawing/DrawingService.h"
+#include "game/arena/Settings/BonusSettings.h"
+#include "platform/engine/math/Quaternion.h"
+
+#include <memory>
+#include <optional>
+
+namespace Roadix {
+
+class Car;
+class SignalManager;
+
+// What every item is initialised with (the bonus manager hands its own references on).
+struct BonusContext {
+    BonusSettings* bonusSettings = nullptr;
+    CollisionEngine* collisionEngine = nullptr;
+    IBonusPlayerMeta* playerMeta = nullptr;
+    IncomeTextFactory incomeTextFactory;
+    DrawingService* drawingService = nullptr;
+    SignalManager* signalManager = nullptr;
+    std::shared_ptr<const Engine::Mesh> quadMesh;
+    std::shared_ptr<const Engine::Material> bonusMinimapMaterial;
+};
+
+// An item on the arena floor: drawn as instanced quads (body, minimap mark, glow), touchable
+// through one static circle. It grows in, waits out its lifetime and shrinks away, unless a
+// car's magnet touches it: then it flies to the car and applies its effect on arrival.
+class BonusBase : public IBonus, public IInteractable {
+public:
+    static constexpr float kAppearanceSpeed = 7;
+    static constexpr float kDisposeSpeed = 9;
+
+    ~BonusBase() override;
+
+    virtual float scaleMax() const = 0;
+    virtual bool minimapVisible() const { return true; }
+    virtual bool IsGlowing() const { return isGlowing_; }
+
+    void Init(std::optional<float> bonusValue, const BonusContext& context);
+    void SetPosition(Engine::Vector3 p) override;
+    void UpdateInitialScale() override;
+    void ForceUpdateMatrix() override { UpdateMatrix(); }
+    void Tick() override;
+    void Interact(ICar* car) override;
+
+    virtual void MagnetComplete();
+    void DelayedDispose();
+    // Ends the item once: instances and collider go, OnDespawn runs. Later calls do nothing.
+    void Dispose();
+
+    Engine::Vector3 position() const { return position_; }
+    float scale() const { return scale_; }
+    float initialScale() const { return initialScale_; }
+    bool isDisposeBegin() const { return isDisposeBegin_; }
+    bool IsFlying() const { return !targetCar_.IsEmpty(); }
+    bool IsDisposed() const { return disposed_; }
+    const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
+
+protected:
+    virtual void RegisterWorkers();
+    // The target car while it exists and lives; nullptr otherwise.
+    Car* TargetCar() const;
+    void SetScale(float scale);
+    void CreateMatrix();
+    void UpdateMatrix();
+    void RemoveCollider();
+
+    BonusContext ctx_;
+    std::optional<float> bonusValue_;
+    const BonusInfo* info_ = nullptr;
+    std::shared_ptr<const Engine::Material> bodyMaterial_;
+    DrawingWorker* drawingWorker_ = nullptr;
+    DrawingWorker* minimapDrawingWorker_ = nullptr;
+    DrawingWorker* glowDrawingWorker_ = nullptr;
+
+private:
+    Engine::Matrix4x4 BodyMatrix() const;
+    Engine::Matrix4x4 MinimapMatrix() const;
+    Engine::Matrix4x4 GlowMatrix() const;
+
+    std::shared_ptr<CollisionEngineCircleCollider> circleCollider_;
+    std::weak_ptr<const void> engineLife_;
+    Engine::Vector3 position_;
+    Engine::Vector3 startPos_;
+    InteractableHandle targetCar_;
+    float time_ = 0;
+    float spawnTime_ = 0;
+    bool isDisposeBegin_ = false;
+    bool disposed_ = false;
+    bool isGlowing_ = true;
+    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    Engine::Quaternion localRotation_ = Engine::Quaternion::Euler(60, 0, 0);
+    Engine::Quaternion localMinimapRotation_ = Engine::Quaternion::Euler(90, 0, 0);
+    Engine::Quaternion localGlowRotation_ = Engine::Quaternion::Euler(90, 0, 0);
+    float scale_ = 0;
+    float initialScale_ = 1;
+};
+
+} // namespace Roadix

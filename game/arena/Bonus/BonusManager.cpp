@@ -1,0 +1,175 @@
+#include "game/arena/Bonus/BonusManager.h"
+
+#include "game/arena/Bonus/BonusCoin.h"
+#include "game/arena/Bonus/BonusFood.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Roadix {
+
+BonusManager::BonusManager(Settings& settings, BonusContext context) : settings_(&settings), ctx_(std::move(context))
+{
+    if (!ctx_.bonusSettings) ctx_.bonusSettings = settings.bonusSettings.Get();
+    bonusFactories[BonusType::Food] = [] { return std::make_unique<BonusFood>(); };
+    bonusFactories[BonusType::Coin] = [] { return std::make_unique<BonusCoin>(); };
+}
+
+void BonusManager::Tick()
+{
+    const OptimizationSettings* optimization = settings_->optimizationSettings.Get();
+    if (optimization && optimization->disableBonusManager) return;
+    for (const auto& bonus : bonusList_) bonus->Tick();
+    RemoveFromTickableComplete();
+    if (!canSpawn_ || !ctx_.bonusSettings || !ctx_.bonusSettings->canSpawn) return;
+    PushQueue();
+    const float now = Engine::Time::time();
+    if (now - spawnTime_ > ctx_.bonusSettings->spawnInterval) {
+        spawnTime_ = now;
+        for (const BonusInfo& row : ctx_.bonusSettings->bonusInfo) {
+            const int count = GetBonusesCount(row.bonusType);
+            if (count < row.GetAmount()) SpawnBonusesToMax(row.bonusType, row.GetAmount() - count);
+        }
+    }
+}
+
+void BonusManager::BeginSpawnBonuses()
+{
+    canSpawn_ = true;
+    for (const BonusInfo& row : ctx_.bonusSettings->bonusInfo) SpawnBonusesToMax(row.bonusType, row.GetAmount());
+}
+
+void BonusManager::Clear()
+{
+    // Items are disposed from a copy: their end callbacks only queue them.
+    std::vector<BonusBase*> live;
+    for (const auto& bonus : bonusList_) live.push_back(bonus.get());
+    for (BonusBase* bonus : live) bonus->Dispose();
+    RemoveFromTickableComplete();
+    canSpawn_ = false;
+}
+
+Engine::Vector3 BonusManager::ClampToMap(Engine::Vector3 p) const
+{
+    const MapSettings& map = *settings_->mapSettings;
+    return {std::clamp(p.x, childFoodShift - map.mapWidth, map.mapWidth - childFoodShift), 0,
+            std::clamp(p.z, childFoodShift - map.mapLength, map.mapLength - childFoodShift)};
+}
+
+void BonusManager::SpawnBonusesToMax(BonusType bonusType, int count, std::optional<float> amount)
+{
+    const MapSettings& map = *settings_->mapSettings;
+    auto& random = Engine::Random::Shared();
+    for (int i = 0; i < count; ++i) {
+        const Engine::Vector3 pos(random.Range(childFoodShift - map.mapWidth, map.mapWidth - childFoodShift), 0,
+                                  random.Range(childFoodShift - map.mapLength, map.mapLength - childFoodShift));
+        SpawnBonus(bonusType, pos, amount, 0, false, false);
+    }
+}
+
+void BonusManager::SpawnBonus(BonusType bonusType, Engine::Vector3 pos, std::optional<float> bonusValue, float delay,
+                              bool fromCar, bool isChild)
+{
+    bonusesAddQueue_.push_back({bonusType, pos + Engine::Vector3(0, 1.5f, 0), delay, fromCar, false, bonusValue});
+    if (bonusType == BonusType::Food && !isChild && !fromCar &&
+        Engine::Random::Shared().Range(0, 100) < ctx_.bonusSettings->motherFoodChance)
+        SpawnChildFood(pos);
+}
+
+void BonusManager::SpawnChildFood(Engine::Vector3 pos)
+{
+    for (int i = 0; i < ctx_.bonusSettings->childFoodCount; ++i) {
+        const Engine::Vector2 offset = Engine::Random::Shared().insideUnitCircle() * ctx_.bonusSettings->childFoodSpawnRadius;
+        SpawnBonus(BonusType::Food, ClampToMap({pos.x + offset.x, 0, pos.z + offset.y}), std::nullopt, 0, false, true);
+    }
+}
+
+void BonusManager::SpawnFoodBonusesFromCar(const std::vector<Engine::Vector4>& carPath, float carWidth)
+{
+    if (carPath.empty()) return;
+    const BonusInfo* foodInfo = ctx_.bonusSettings->GetBonusInfo(BonusType::Food);
+    if (!foodInfo || foodInfo->materials.empty()) throw std::out_of_range("bonus row without variations: Food");
+    float total = 0;
+    for (std::size_t i = 1; i < carPath.size(); ++i) total += Engine::Vector4::Distance(carPath[i - 1], carPath[i]);
+    auto& random = Engine::Random::Shared();
+    const int points = static_cast<int>(carPath.size());
+    while (total > 0) {
+        const int a = random.Range(0, static_cast<int>(foodInfo->materials.size()));
+        const int b = random.Range(0, points);
+        const Engine::Vector3 shift = random.insideUnitSphere() * carWidth;
+        const Engine::Vector4& p = carPath[b];
+        SpawnBonus(BonusType::Food, {p.x + shift.x, p.y, p.z + shift.z}, static_cast<float>(a),
+                   0.5f - 0.5f * static_cast<float>(b) / static_cast<float>(points), true, false);
+        total -= std::max(0.1f, foodInfo->materials[a].value);
+    }
+}
+
+void BonusManager::ForceUpdateScale()
+{
+    for (const auto& bonus : bonusList_) {
+        bonus->UpdateInitialScale();
+        bonus->ForceUpdateMatrix();
+    }
+}
+
+int BonusManager::GetBonusesCount(BonusType type) const
+{
+    const auto it = bonusesCount_.find(type);
+    return it == bonusesCount_.end() ? 0 : it->second;
+}
+
+void BonusManager::IncBonuses(BonusType type)
+{
+    ++bonusesCount_[type];
+}
+
+void BonusManager::DecBonuses(BonusType type)
+{
+    if (auto it = bonusesCount_.find(type); it != bonusesCount_.end()) --it->second;
+}
+
+void BonusManager::OnBonusDespawn(IBonus& bonus)
+{
+    bonusForRemove_.insert(&bonus);
+    if (!bonus.FromCar) DecBonuses(bonus.Type());
+}
+
+void BonusManager::RemoveFromTickableComplete()
+{
+    if (bonusForRemove_.empty()) return;
+    std::erase_if(bonusList_, [this](const std::unique_ptr<BonusBase>& b) { return bonusForRemove_.count(b.get()) > 0; });
+    bonusForRemove_.clear();
+}
+
+void BonusManager::PushQueue()
+{
+    // Items made here may queue more requests; only those already waiting are handled.
+    std::vector<BonusQueueItem> snapshot;
+    snapshot.swap(bonusesAddQueue_);
+    std::vector<BonusQueueItem> waiting;
+    const float dt = Engine::Time::deltaTime();
+    for (BonusQueueItem& request : snapshot) {
+        if (request.Delay > 0) {
+            request.Delay -= dt;
+            waiting.push_back(request);
+            continue;
+        }
+        const auto factory = bonusFactories.find(request.bonusType);
+        if (factory == bonusFactories.end())
+            throw std::out_of_range("no bonus factory for " + BonusTypeName(request.bonusType));
+        std::unique_ptr<BonusBase> bonus = factory->second();
+        bonus->Init(request.BonusValue, ctx_);
+        if (request.FromCar) bonus->DisappearTime = static_cast<float>(Engine::Random::Shared().Range(13, 19));
+        else IncBonuses(request.bonusType);
+        bonus->FromCar = request.FromCar;
+        bonus->SetPosition(request.Pos);
+        bonus->OnDespawn = [this](IBonus& b) { OnBonusDespawn(b); };
+        bonusList_.push_back(std::move(bonus));
+    }
+    waiting.insert(waiting.end(), bonusesAddQueue_.begin(), bonusesAddQueue_.end());
+    bonusesAddQueue_ = std::move(waiting);
+}
+
+} // namespace Roadix

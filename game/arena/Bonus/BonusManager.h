@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/arena/Bonus/BonusBase.h"
+#include "game/arena/Car/ICarBonuses.h"
+#include "game/arena/Settings/Settings.h"
+#include "platform/di/Lifecycle.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Roadix {
+
+// Owns every bonus item of the arena: keeps each kind filled up to its count, scatters child
+// food around some new food, turns a dead car's body into a trail of food and ticks all items.
+// New items go through a queue emptied on the next ticks (optionally after a delay); ended
+// items leave after the items' walk.
+class BonusManager : public ICarBonuses, public Di::ITickable {
+public:
+    using BonusFactory = std::function<std::unique_ptr<BonusBase>()>;
+
+    struct BonusQueueItem {
+        BonusType bonusType = BonusType::Food;
+        Engine::Vector3 Pos;
+        float Delay = 0;
+        bool FromCar = false;
+        bool IsChild = false;
+        std::optional<float> BonusValue;
+    };
+
+    // Food and coins have factories from the start; boosters are added with SetFactory.
+    BonusManager(Settings& settings, BonusContext context);
+
+    void SetFactory(BonusType type, BonusFactory factory) { bonusFactories[type] = std::move(factory); }
+
+    void Tick() override;
+    void BeginSpawnBonuses();
+    void Clear();
+    void SpawnBonusesToMax(BonusType bonusType, int count, std::optional<float> amount = {});
+    void SpawnBonus(BonusType bonusType, Engine::Vector3 pos, std::optional<float> bonusValue, float delay,
+                    bool fromCar, bool isChild);
+    void SpawnChildFood(Engine::Vector3 pos);
+    void SpawnFoodBonusesFromCar(const std::vector<Engine::Vector4>& carPath, float carWidth) override;
+    void ForceUpdateScale() override;
+
+    int GetBonusesCount(BonusType type) const;
+    void IncBonuses(BonusType type);
+    void DecBonuses(BonusType type);
+
+    const std::vector<std::unique_ptr<BonusBase>>& bonusList() const { return bonusList_; }
+    const std::vector<BonusQueueItem>& bonusesAddQueue() const { return bonusesAddQueue_; }
+    bool canSpawn() const { return canSpawn_; }
+
+    static constexpr float childFoodShift = 3;
+
+private:
+    void OnBonusDespawn(IBonus& bonus);
+    void RemoveFromTickableComplete();
+    void PushQueue();
+    Engine::Vector3 ClampToMap(Engine::Vector3 p) const;
+
+    Engine::Ref<Settings> settings_;
+    BonusContext ctx_;
+    std::vector<std::unique_ptr<BonusBase>> bonusList_;
+    std::vector<BonusQueueItem> bonusesAddQueue_;
+    std::set<IBonus*> bonusForRemove_;
+    std::map<BonusType, int> bonusesCount_;
+    std::map<BonusType, BonusFactory> bonusFactories;
+    bool canSpawn_ = false;
+    float spawnTime_ = 0;
+};
+
+} // namespace Roadix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/arena/Bonus/BonusType.h"
+#include "platform/engine/math/Vector3.h"
+
+#include <functional>
+
+namespace Roadix {
+
+// A bonus item as the bonus manager sees it.
+class IBonus {
+public:
+    virtual ~IBonus() = default;
+    virtual BonusType Type() const = 0;
+    virtual void SetPosition(Engine::Vector3 p) = 0;
+    virtual void UpdateInitialScale() = 0;
+    virtual void ForceUpdateMatrix() = 0;
+    virtual void Tick() = 0;
+
+    // Called once when the item ends.
+    std::function<void(IBonus&)> OnDespawn;
+    float DisappearTime = 0;
+    bool FromCar = false;
+};
+
+} // namespace Roadix
