@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Roadix {
 
-// The player's tuning levels of the boosters for the active skin and colour (the meta game's
-// skin manager keeps them); each level lengthens that booster on the player's car.
+// Booster tuning levels (0 = untuned) of one (skin, colour) pair: the meta game saves one per
+// pair and answers the active pair's; each level lengthens that booster on the player's car.
+// Field order is save order.
 struct SkinTuning {
-    int speed = 0;
-    int rotation = 0;
-    int x5 = 0;
-    int magnet = 0;
-    int radar = 0;
-    int zoom = 0;
+    std::int32_t skinIndex = 0;
+    std::int32_t colorIndex = 0;
+    std::int32_t magnet = 0;
+    std::int32_t x5 = 0;
+    std::int32_t radar = 0;
+    std::int32_t speed = 0;
+    std::int32_t rotation = 0;
+    std::int32_t zoom = 0;
+
+    bool operator==(const SkinTuning&) const = default;
 };
 
 } // namespace Roadix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/arena/Boosters/SkinTuning.h"
+
 #include <cstdint>
 
 namespace Reflect {
@@ -20,19 +22,7 @@ struct AvailableSkin {
     std::int32_t unlockedColors = 0;
 };
 
-// Booster tuning levels (0 = untuned) of one (skin, colour) pair.
-struct SkinTuning {
-    std::int32_t skinIndex = 0;
-    std::int32_t colorIndex = 0;
-    std::int32_t magnet = 0;
-    std::int32_t x5 = 0;
-    std::int32_t radar = 0;
-    std::int32_t speed = 0;
-    std::int32_t rotation = 0;
-    std::int32_t zoom = 0;
-
-    bool operator==(const SkinTuning&) const = default;
-};
+// `SkinTuning`, the third saved skin record, stands with the arena that reads it.
 
 void RegisterSkinRecords(Reflect::Registry& registry);
 

@@ -71,7 +71,7 @@ TEST_F(BoosterExecutorTest, DurationsGrowWithThePlayersTuningLevelOnly)
         Step();
     }
     // Each executor reads its own field of the tuning record.
-    tuned.tuning = SkinTuning{.speed = 0, .rotation = 1, .x5 = 2, .magnet = 3, .radar = 4, .zoom = 5};
+    tuned.tuning = SkinTuning{.magnet = 3, .x5 = 2, .radar = 4, .speed = 0, .rotation = 1, .zoom = 5};
     Car* car = SpawnTuned(true);
     EXPECT_EQ(PickUp<Roadix::BonusManeuverabilityExecutor>(*car, 1.5f)->UpgradeLevel(), 1);
     EXPECT_EQ(PickUp<Roadix::BonusMultiplierExecutor>(*car, 5)->UpgradeLevel(), 2);
