@@ -46,6 +46,7 @@ void AIAgent::Construct(AIManager& manager, CollisionEngine& engine, Settings& s
 void AIAgent::Construct(AIManager* manager, CollisionEngine& engine, Settings& settingsHolder)
 {
     aiManager = manager;
+    if (manager) managerLife_ = manager->LifeToken();
     collisionEngine = &engine;
     engineLife_ = engine.LifeToken();
     settings = &settingsHolder;
@@ -77,7 +78,7 @@ void AIAgent::OnDestroy()
     if (senseCollider && collisionEngine && !engineLife_.expired()) collisionEngine->RemoveCollider(senseCollider);
     if (Car* car = selfCar.Get()) car->SetSenseCollider(nullptr);
     senseCollider.reset();
-    if (registered && aiManager) aiManager->UnegisterAgent(this);
+    if (registered && aiManager && !managerLife_.expired()) aiManager->UnegisterAgent(this);
     registered = false;
 }
 

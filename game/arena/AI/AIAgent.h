@@ -90,6 +90,7 @@ private:
     AIManager* aiManager = nullptr;
     CollisionEngine* collisionEngine = nullptr;
     std::weak_ptr<const void> engineLife_;
+    std::weak_ptr<const void> managerLife_;
     Settings* settings = nullptr;
     Engine::Ref<Car> selfCar;
     std::shared_ptr<CollisionEngineCircleCollider> senseCollider;

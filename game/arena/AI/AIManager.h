@@ -2,6 +2,7 @@
 
 #include "platform/di/Lifecycle.h"
 
+#include <memory>
 #include <vector>
 
 namespace Roadix {
@@ -21,8 +22,13 @@ public:
     // In registration order, so a run from one seed is repeated exactly.
     const std::vector<AIAgent*>& Agents() const { return agents; }
 
+    // Expires with the manager, so a driver destroyed after it (the scene's container goes
+    // first) leaves it alone.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
 private:
     std::vector<AIAgent*> agents;
+    std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 } // namespace Roadix

@@ -276,4 +276,24 @@ TEST_F(AIAgentTest, ComputerDrivenCarsMadeThroughTheContainerGetADriver)
     EXPECT_TRUE(drivers.Agents().empty());
 }
 
+TEST_F(AIAgentTest, ADriverDestroyedAfterItsManagerLeavesItAlone)
+{
+    Car* bot = nullptr;
+    {
+        Di::Container container;
+        container.Bind<Roadix::AIManager>().AsSingle();
+        container.Bind<Roadix::CollisionEngine>().FromInstance(*engine);
+        container.Bind<Roadix::Settings>().FromInstance(*settings);
+        container.ResolveRoots();
+        bot = Engine::GameObject::Create("Car")->AddComponent<Car>();
+        bot->Construct(&container, *settings, &steering, &bonuses, &stats, *engine, nullptr, nullptr, &camera);
+        bot->InitCar(Roadix::CarSkinInfo::DefaultSkin(), Engine::Color::red, 0, {0, 0, 0}, 3, "Car", false);
+        Step();
+        ASSERT_EQ(container.Resolve<Roadix::AIManager>().Agents().size(), 1u);
+    } // the scene's container (and its driver manager) goes first, as at scene close
+    bot->Dispose();
+    Step(); // the driver's destroy must not reach the freed manager
+    EXPECT_EQ(logs.Count(Engine::LogType::Exception), 0);
+}
+
 } // namespace
