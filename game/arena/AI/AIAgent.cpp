@@ -1,0 +1,239 @@
+#include "game/arena/AI/AIAgent.h"
+
+#include "HalvornTools/Utils/DebugDraw.h"
+#include "game/arena/AI/AIManager.h"
+#include "game/arena/Car/Car.h"
+#include "game/arena/Collision/CollisionEngine.h"
+#include "game/arena/Collision/CollisionLayers.h"
+#include "game/arena/Settings/Settings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Random.h"
+
+#include <algorithm>
+
+namespace Roadix {
+
+namespace {
+using Engine::Vector3;
+
+// How far ahead of an enemy's head a charge aims, and how near that point must be.
+constexpr float kLeadDistance = 9;
+constexpr float kAttackDistanceSqr = 121;
+
+void AddOnce(std::vector<AIAgent::Sensed>& list, AIAgent::Sensed entry)
+{
+    for (const auto& known : list)
+        if (known.collider == entry.collider) return;
+    list.push_back(std::move(entry));
+}
+} // namespace
+
+void AIAgent::Inject(Di::Container& container)
+{
+    // A scene without the driver manager (a bare test scene) has drivers that are never ticked.
+    AIManager* manager = container.TryResolve<AIManager>();
+    Construct(manager, container.Resolve<CollisionEngine>(), container.Resolve<Settings>());
+}
+
+void AIAgent::Construct(AIManager& manager, CollisionEngine& engine, Settings& settingsHolder)
+{
+    Construct(&manager, engine, settingsHolder);
+}
+
+void AIAgent::Construct(AIManager* manager, CollisionEngine& engine, Settings& settingsHolder)
+{
+    aiManager = manager;
+    collisionEngine = &engine;
+    engineLife_ = engine.LifeToken();
+    settings = &settingsHolder;
+}
+
+void AIAgent::Start()
+{
+    Engine::Transform* parent = transform()->parent();
+    selfCar = Engine::Ref<Car>(parent ? parent->gameObject()->GetComponent<Car>() : nullptr);
+    if (aiManager) {
+        aiManager->RegisterAgent(this);
+        registered = true;
+    }
+    AddSenseCollider();
+}
+
+void AIAgent::AddSenseCollider()
+{
+    if (!collisionEngine || engineLife_.expired()) return;
+    senseCollider = collisionEngine->CreateCircleCollider(
+        selfCar.Get(), Position(), SENSE_COLLIDER_RADIUS, [this](CollisionEngineCollider& c) { OnSenseCollision(c); }, false,
+        CollisionLayers::kSensor, CollisionLayers::kEverything, false, Engine::Color::magenta);
+    // The car widens the circle with its own width from now on.
+    if (Car* car = selfCar.Get()) car->SetSenseCollider(senseCollider);
+}
+
+void AIAgent::OnDestroy()
+{
+    if (senseCollider && collisionEngine && !engineLife_.expired()) collisionEngine->RemoveCollider(senseCollider);
+    if (Car* car = selfCar.Get()) car->SetSenseCollider(nullptr);
+    senseCollider.reset();
+    if (registered && aiManager) aiManager->UnegisterAgent(this);
+    registered = false;
+}
+
+void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
+{
+    Sensed entry{&collider, collider.Center(), {}};
+    switch (collider.Layer()) {
+    case CollisionLayers::kCarHead:
+        entry.car = Engine::Ref<Car>(collider.GetParent<Car>());
+        AddOnce(foundEnemy, std::move(entry));
+        break;
+    case CollisionLayers::kBonus: AddOnce(foundBonus, std::move(entry)); break;
+    case CollisionLayers::kSolid: AddOnce(foundObstacle, std::move(entry)); break;
+    default: break; // magnet and sensing circles
+    }
+}
+
+Car* AIAgent::SelfCar() const { return selfCar.Get(); }
+
+Vector3 AIAgent::Position() const { return transform()->position(); }
+Vector3 AIAgent::Forward() const { return transform()->forward(); }
+
+float AIAgent::GetAngleBetweenAgentAndPoint(Vector3 point) const
+{
+    Vector3 to = point - Position();
+    to.y = 0;
+    Vector3 forward = Forward();
+    forward.y = 0;
+    return Vector3::SignedAngle(to, forward, Vector3::up);
+}
+
+float AIAgent::GetAngleBetweenAgentAndCollider(const ICollisionEngineCollider& collider) const
+{
+    return GetAngleBetweenAgentAndPoint(collider.Center());
+}
+
+void AIAgent::RecalcColliderScale(float newRadius)
+{
+    if (senseCollider) senseCollider->WriteRadius(newRadius + SENSE_COLLIDER_RADIUS - Car::CAR_SEGMENT_RADIUS);
+}
+
+void AIAgent::BeginAction(AIAgentState state, float duration)
+{
+    StopAction();
+    actionDuration = duration;
+    actionStartTime = Engine::Time::time();
+    actionStillInProgress = duration > 0;
+    AgentState = state;
+}
+
+void AIAgent::StopAction()
+{
+    AgentState = AIAgentState::Idle;
+    actionStillInProgress = false;
+}
+
+void AIAgent::Tick()
+{
+    Car* car = selfCar.Get();
+    if (!car || !car->isSpawned) return;
+    Think();
+    Act();
+    if (settings && settings->debugSettings && settings->debugSettings->showFoundTargets) DrawDebug();
+    UpdateSenseCollider();
+    ClearFoundLists();
+}
+
+void AIAgent::Think()
+{
+    const AISettings* ai = settings ? settings->aiSettings.Get() : nullptr;
+    const float cone = ai ? ai->obstacleAngleForOvercome : 45.0f;
+
+    // 1. Turn away from the first obstacle inside the cone ahead.
+    for (const Sensed& obstacle : foundObstacle) {
+        const float a = GetAngleBetweenAgentAndPoint(obstacle.center);
+        int direction = 0;
+        if (a >= 0 && a < cone) direction = 1;
+        else if (a > -cone && a < 0) direction = -1;
+        if (direction == 0) continue;
+        overcomingDirection = static_cast<std::int8_t>(direction);
+        BeginAction(AIAgentState::OvercomingObstacle, -1);
+        return;
+    }
+
+    // 2. Charge a point ahead of a long enough enemy's head, each enemy on its own coin flip.
+    const float section = settings && settings->carSettings ? settings->carSettings->SectionLength : 2.0f;
+    Engine::Random& random = Engine::Random::Shared();
+    for (const Sensed& enemy : foundEnemy) {
+        Car* other = enemy.car.Get();
+        if (!other || !(other->maxCarLength > section)) continue;
+        if (random.Range(0, 2) == 1) continue;
+        const Vector3 head = other->HeadCollider() ? other->HeadCollider()->Center() : enemy.center;
+        const Vector3 lead = head + other->GetDirection() * kLeadDistance;
+        Vector3 d = lead - Position();
+        d.y = 0;
+        if (d.sqrMagnitude() < kAttackDistanceSqr) {
+            enemyAttackTarget = lead;
+            BeginAction(AIAgentState::Attack, -1);
+            return;
+        }
+    }
+
+    // 3. Steer to the first sensed item.
+    if (!foundBonus.empty()) {
+        bonusTarget = foundBonus.front();
+        BeginAction(AIAgentState::Feeding, -1);
+        return;
+    }
+
+    // 4. Wander: a running idle turn goes on, else a new one the other way.
+    if (actionStillInProgress) return;
+    idleRotateDir = idleRotateDir <= 0 ? 1 : -1;
+    const float minSpeed = ai ? ai->idleRotateMinSpeed : 0.1f;
+    const float maxSpeed = ai ? ai->idleRotateMaxSpeed : 0.33f;
+    const float minDuration = ai ? ai->idleRotateMinDuration : 0.3f;
+    const float maxDuration = ai ? ai->idleRotateMaxDuration : 1.5f;
+    idleRotateSpeedMult = random.Range(minSpeed, maxSpeed);
+    BeginAction(AIAgentState::Idle, random.Range(minDuration, maxDuration));
+}
+
+void AIAgent::Act()
+{
+    Car* car = selfCar.Get();
+    if (!car) return;
+    car->ForceAcceleration = false;
+    switch (AgentState) {
+    case AIAgentState::Idle: car->Rotate(idleRotateDir, idleRotateSpeedMult); break;
+    case AIAgentState::OvercomingObstacle: car->Rotate(overcomingDirection, 1); break;
+    case AIAgentState::AttackDefense: car->Rotate(overcomingEnemyDirection, 1); break;
+    case AIAgentState::Attack:
+        car->RotateTo(enemyAttackTarget);
+        car->ForceAcceleration = true;
+        break;
+    case AIAgentState::Feeding: car->RotateTo(bonusTarget.center); break;
+    }
+    if (actionDuration > 0 && Engine::Time::time() - actionStartTime >= actionDuration) StopAction();
+}
+
+void AIAgent::UpdateSenseCollider()
+{
+    if (senseCollider && !engineLife_.expired()) senseCollider->SetCenter(Position());
+}
+
+void AIAgent::ClearFoundLists()
+{
+    foundBonus.clear();
+    foundObstacle.clear();
+    foundEnemy.clear();
+}
+
+void AIAgent::DrawDebug()
+{
+    const Vector3 from = Position();
+    for (const Sensed& s : foundEnemy) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::green);
+    for (const Sensed& s : foundBonus) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::blue);
+    for (const Sensed& s : foundObstacle) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::red);
+}
+
+} // namespace Roadix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/arena/Boosters/BonusCarMultiplierExecutor.h"
+#include "game/arena/Car/Car.h"
+
+namespace Roadix {
+
+// Food multiplier booster: the player's gain from each food item times the booster's value.
+class BonusMultiplierExecutor : public BonusCarMultiplierExecutor {
+public:
+    BonusMultiplierExecutor() : BonusCarMultiplierExecutor(&Car::FoodMultiplier, &SkinTuning::x5) {}
+};
+
+} // namespace Roadix
