@@ -13,6 +13,7 @@
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
+#include "game/arena/Installers/ArenaScene.h"
 #include "game/meta/MetaScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -45,6 +46,7 @@ void RegisterGameScene()
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
         EnsureWindowRoot();
+        CreateArenaScene();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
         // The SDK managers register their analytics back ends before the hub starts.
         Engine::GameObject* integrations = Engine::GameObject::Create("Integrations");
