@@ -45,8 +45,9 @@ void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+        // The arena first: its HUD lies under the windows, which open over everything.
+        ArenaScene arena = ArenaScene::Create();
         EnsureWindowRoot();
-        CreateArenaScene();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
         // The SDK managers register their analytics back ends before the hub starts.
         Engine::GameObject* integrations = Engine::GameObject::Create("Integrations");
@@ -56,7 +57,9 @@ void RegisterGameScene()
         integrations->AddComponent<HalvornTools::Ads::MaxSDKManager>();
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // The game root (which also asks for consent each frame), its saved world and the skins.
-        MetaScene::Create();
+        MetaScene::Create(arena);
+        // One container for the arena and the meta game; it starts on the first frame.
+        arena.Start();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Local notifications: shows what fell due while the game was closed, reschedules on

@@ -1,5 +1,6 @@
 #include "game/arena/Game/CarSpawner.h"
 
+#include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Map/MapGenerator.h"
 
 namespace Roadix {
@@ -7,8 +8,7 @@ namespace Roadix {
 CarSpawner::CarSpawner(Car::Factory& carFactory, Settings& settings, MapGenerator& mapGenerator)
     : carFactory_(&carFactory), settings_(&settings), mapGenerator_(&mapGenerator)
 {
-    // The generator's seed is the game's to choose (a fixed one for reproducible runs), so it is
-    // not reseeded here.
+    ArenaSeed::Apply();
 }
 
 Car* CarSpawner::Spawn(bool isMe, const CarSkinInfo& skin, Engine::Color color, int activeSkinTexture, float startLength,
