@@ -2,6 +2,7 @@
 
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/DebugStopTime.h"
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
@@ -71,8 +72,11 @@ void RegisterGameScene()
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
-        // Play and pause in the top-right corner and on the space bar; never in Release builds.
-        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
+        // Play and pause in the top-right corner; never in Release builds.
+        // The space bar speeds the car up, so the pause key is P here.
+        if (auto* playPause = HalvornTools::DebugTools::PlayPauseView::CreateInScene())
+            if (auto* key = playPause->GetComponentInChildren<HalvornTools::DebugTools::DebugStopTime>(true))
+                key->button = Engine::KeyCode::P;
     });
 }
 
