@@ -10,7 +10,8 @@
 //    logic, on the one thread the engine runs on.
 //  - ArenaLogicSpread: the same with the map's area, its props and its bonuses grown with the
 //    cars, keeping the default game's density; it tells the cost of more cars from the cost
-//    of a fuller map.
+//    of a fuller map. (Without a window the map generator logs that it has no ground
+//    textures: they are made for a window's renderer.)
 //  - ArenaFrame: a headless window (SDL's software renderer, 1280 x 720). Drawing is the
 //    window's BeginFrame, the render phase (every render hook: particles, cameras, UI; timed
 //    by hooks placed before the first and after the last) and Present, where SDL rasterises
