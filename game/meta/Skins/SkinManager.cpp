@@ -74,6 +74,7 @@ void SkinManager::SetActiveColor(Engine::Color color, int textureIndex, int colo
     if (colorIndex != -1) activeColorIndex_ = colorIndex;
     if (CarSkinPreview* preview = GetActivePreview())
         preview->SetNewColor(color, GetActiveSkin().newVersion ? textureIndex : -1);
+    onActiveColorChanged.Invoke();
 }
 
 void SkinManager::ResetToSavedColor()

@@ -7,6 +7,7 @@
 #include "game/meta/Skins/UIGarageColorRepository.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
     std::vector<Engine::Ref<CarSkinPreview>> previews;
     // Told of each preview as it is made (the preview stage puts it on its layer).
     std::function<void(Engine::GameObject&)> onPreviewCreated;
+    // Raised after every change of the colour shown.
+    Engine::Event<> onActiveColorChanged;
     int activeTexture = 0;
 
     void Inject(Di::Container& container) override;
