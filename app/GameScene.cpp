@@ -2,6 +2,7 @@
 
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/DebugStopTime.h"
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
@@ -12,6 +13,7 @@
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
+#include "game/arena/Installers/ArenaScene.h"
 #include "game/meta/Ads/AdsScene.h"
 #include "game/meta/Ads/ShopButton.h"
 #include "game/meta/MetaScene.h"
@@ -42,6 +44,8 @@ void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+        // The arena first: its HUD lies under the windows, which open over everything.
+        ArenaScene arena = ArenaScene::Create();
         EnsureWindowRoot();
         // The ad service with the game's placements, the coins for ads and the coins window.
         AdsScene::Create();
@@ -53,7 +57,9 @@ void RegisterGameScene()
         integrations->AddComponent<HalvornTools::Ads::MaxSDKManager>();
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // The game root (which also asks for consent each frame), its saved world and the skins.
-        MetaScene::Create();
+        MetaScene::Create(arena);
+        // One container for the arena and the meta game; it starts on the first frame.
+        arena.Start();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Local notifications: shows what fell due while the game was closed, reschedules on
@@ -67,8 +73,11 @@ void RegisterGameScene()
         ShopButton::CreateUnderWindows();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
-        // Play and pause in the top-right corner and on the space bar; never in Release builds.
-        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
+        // Play and pause in the top-right corner; never in Release builds.
+        // The space bar speeds the car up, so the pause key is P here.
+        if (auto* playPause = HalvornTools::DebugTools::PlayPauseView::CreateInScene())
+            if (auto* key = playPause->GetComponentInChildren<HalvornTools::DebugTools::DebugStopTime>(true))
+                key->button = Engine::KeyCode::P;
     });
 }
 
