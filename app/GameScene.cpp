@@ -6,7 +6,6 @@
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
-#include "HalvornTools/services/Ads/AdsManager.h"
 #include "HalvornTools/services/Ads/MaxSDK/MaxSDKManager.h"
 #include "HalvornTools/services/Analytics/AnalyticsManager.h"
 #include "HalvornTools/services/Integrations/AppMetricaManager.h"
@@ -15,6 +14,8 @@
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
 #include "game/arena/Installers/ArenaScene.h"
+#include "game/meta/Ads/AdsScene.h"
+#include "game/meta/Ads/ShopButton.h"
 #include "game/meta/MetaScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -25,9 +26,6 @@
 namespace Roadix {
 
 namespace {
-
-// The scene's ad service until the game's own placements take its place.
-class SceneAds final : public HalvornTools::Ads::AdsManager<SceneAds> {};
 
 // The window root the toolkit's windows (the ad service's message among them) are shown in.
 void EnsureWindowRoot()
@@ -49,7 +47,8 @@ void RegisterGameScene()
         // The arena first: its HUD lies under the windows, which open over everything.
         ArenaScene arena = ArenaScene::Create();
         EnsureWindowRoot();
-        Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
+        // The ad service with the game's placements, the coins for ads and the coins window.
+        AdsScene::Create();
         // The SDK managers register their analytics back ends before the hub starts.
         Engine::GameObject* integrations = Engine::GameObject::Create("Integrations");
         integrations->AddComponent<HalvornTools::Integrations::AppMetricaManager>();
@@ -70,6 +69,8 @@ void RegisterGameScene()
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
+        // Until the main menu has its shop button, this one opens the coins window.
+        ShopButton::CreateUnderWindows();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
         // Play and pause in the top-right corner; never in Release builds.

@@ -1,5 +1,6 @@
 #include "game/arena/Game/MatchStartHint.h"
 
+#include "HalvornTools/interface/Windows.h"
 #include "game/arena/Camera/MiniMap.h"
 #include "game/arena/Game/GameManager.h"
 #include "platform/di/Container.h"
@@ -7,15 +8,37 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/sdl/Input.h"
 #include "platform/engine/ui/DefaultControls.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace Roadix {
 
 namespace {
+
+// A press on a button of the interface (the coins button, a window's) is that button's, and a
+// shown window takes every press: neither starts a match.
+bool PressTakenByInterface(const Engine::Input& input)
+{
+    if (HalvornTools::UI::Windows::instance() && HalvornTools::UI::Windows::anyShown()) return true;
+    Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
+    if (events == nullptr) return false;
+    Engine::UI::PointerEventData pointer;
+    const Engine::Vector3 at = input.mousePosition();
+    pointer.position = Engine::Vector2(at.x, at.y);
+    std::vector<Engine::UI::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    for (const Engine::UI::RaycastResult& hit : hits)
+        if (Engine::GameObject* object = hit.gameObject.Get();
+            object != nullptr && object->GetComponentInParent<Engine::UI::Selectable>() != nullptr)
+            return true;
+    return false;
+}
 
 constexpr float kPushSeconds = 2.0f;
 
@@ -124,7 +147,7 @@ void MatchStartHint::Update()
     switch (state_) {
     case State::Menu:
         if (input.GetKeyDown(Engine::KeyCode::T)) manager->StartTimeGame();
-        else if (go || input.GetMouseButtonDown(0)) manager->StartInfinityGame();
+        else if (go || (input.GetMouseButtonDown(0) && !PressTakenByInterface(input))) manager->StartInfinityGame();
         break;
     case State::LastChance:
         if (go) {

@@ -13,16 +13,6 @@ class CarsAnalyticsTest : public Tests::MetaFixture {
 protected:
     CarsAnalyticsTest() { Sdk::Reachability::SetOverride(Sdk::NetworkReachability::ReachableViaLocalAreaNetwork); }
     ~CarsAnalyticsTest() override { Sdk::Reachability::SetOverride(std::nullopt); }
-
-    // "name params" per event, as the file holds them.
-    std::vector<std::string> Sent()
-    {
-        Step();
-        std::vector<std::string> out;
-        for (const auto& e : Events())
-            out.push_back(e["event"].get<std::string>() + (e.contains("params") ? " " + e["params"].dump() : ""));
-        return out;
-    }
 };
 
 TEST_F(CarsAnalyticsTest, LevelsReportTheirCountsContinuesAndTime)

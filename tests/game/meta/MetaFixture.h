@@ -125,6 +125,16 @@ protected:
         return events;
     }
 
+    // "name params" of each event written so far, after a frame for the hub to pass them on.
+    std::vector<std::string> Sent()
+    {
+        Step();
+        std::vector<std::string> out;
+        for (const auto& e : Events())
+            out.push_back(e["event"].get<std::string>() + (e.contains("params") ? " " + e["params"].dump() : ""));
+        return out;
+    }
+
     Roadix::Settings* settings = nullptr;
     std::unique_ptr<Roadix::PlayerMeta> meta;
     Engine::GameObject* skinsObject = nullptr;

@@ -99,14 +99,6 @@ protected:
         for (const auto& star : window->starChecked) lit += star->activeSelf();
         return lit;
     }
-    void KeepPicture(const Engine::Image& frame, const std::string& name)
-    {
-        const auto path = temp / name;
-        ASSERT_TRUE(Engine::PngWriter::Write(frame, path.string()));
-        if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
 
     Tests::RecordingXdgOpen opener_;
     Tests::MailEnvironment mail_;

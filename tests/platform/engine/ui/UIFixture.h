@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/Input.h"
+#include "platform/engine/sdl/PngWriter.h"
 #include "platform/engine/sdl/Screen.h"
 #include "platform/engine/sdl/Window.h"
 #include "platform/engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,16 @@ protected:
         Frame();
         window->Present();
         return window->LastFrame();
+    }
+    // Writes a frame as a PNG into the test's folder, and a copy into $ROADIX_KEEP_PICTURES when
+    // that is set, to look at.
+    void KeepPicture(const Engine::Image& frame, const std::string& name)
+    {
+        const auto path = temp / name;
+        ASSERT_TRUE(Engine::PngWriter::Write(frame, path.string()));
+        if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     // RGBA of a pixel, y counted from the bottom.
     static std::array<int, 4> Pixel(const Engine::Image& image, int x, int yFromBottom)
