@@ -1,6 +1,7 @@
 #include "game/meta/Ads/AdsScene.h"
 
 #include "HalvornTools/ECSGame/Player/Money/MoneySoakEffect.h"
+#include "HalvornTools/interface/Windows.h"
 #include "game/meta/Ads/AdCoinsConfig.h"
 #include "game/meta/Ads/CarsAdCoins.h"
 #include "game/meta/Ads/PebbloADS.h"
@@ -25,10 +26,15 @@ PebbloADS* AdsScene::Create()
     using HalvornTools::ECSGame::Player::Money::MoneySoakEffect;
     // Looked for by type: while the scene is built no component has woken to register itself.
     if (!MoneySoakEffect::instance() && Engine::Object::FindObjectOfType<MoneySoakEffect>(true) == nullptr) {
-        Engine::GameObject* soak = Engine::GameObject::Create("MoneySoak");
-        soak->SetActive(false);
-        soak->AddComponent<MoneySoakEffect>()->particlesCount = kSoakChunks;
-        soak->SetActive(true);
+        // Its coins fly over the windows, into the coin counter.
+        if (auto* windows = HalvornTools::UI::Windows::instance().Get()) {
+            MoneySoakEffect::CreateInScene(windows->transform(), kSoakChunks);
+        } else {
+            Engine::GameObject* soak = Engine::GameObject::Create("MoneySoak");
+            soak->SetActive(false);
+            soak->AddComponent<MoneySoakEffect>()->particlesCount = kSoakChunks;
+            soak->SetActive(true);
+        }
     }
     ShopWindow::CreateInScene();
     return ads;

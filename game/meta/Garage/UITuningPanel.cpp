@@ -2,6 +2,7 @@
 
 #include "HalvornTools/Haptic/Haptic.h"
 #include "game/arena/Settings/Settings.h"
+#include "game/meta/Ads/ShopWindow.h"
 #include "game/meta/Garage/UITuningSlider.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Skins/SkinManager.h"
@@ -89,6 +90,7 @@ void UITuningPanel::TryUpgrade(int currentLevel, const std::function<void(SkinTu
     const int price = settings->generalSettings->GetPrice(currentLevel);
     if (playerMeta->CoinsCount() < price) {
         if (showCoinsShop) showCoinsShop();
+        else ShopWindow::Show();
         return;
     }
     playerMeta->PayCoins(price);

@@ -31,7 +31,7 @@ public:
     SkinManager* skinManager = nullptr;
     Settings* settings = nullptr;
     PlayerMeta* playerMeta = nullptr;
-    // Opens the coins window when the coins do not reach the price (the screens set it).
+    // What opens when the coins do not reach the price; the coins shop when unset.
     std::function<void()> showCoinsShop;
     std::vector<Engine::Ref<UITuningSlider>> sliders;
     SkinTuning activeSkinTuning;
