@@ -1,6 +1,7 @@
 #include "game/meta/MetaScene.h"
 
 #include "game/arena/Installers/ArenaScene.h"
+#include "game/arena/Settings/Settings.h"
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/CarRoot.h"
 #include "game/meta/MetaInstaller.h"
@@ -18,6 +19,9 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
 {
     CarRoot::RegisterTypes(Reflect::Registry::Global());
 
+    // The scene's price table of tuning levels (the settings class has none of its own).
+    if (arena.settings().generalSettings->tuningPrices.empty())
+        arena.settings().generalSettings->tuningPrices = {100, 150, 250, 400, 600, 900, 1300, 1800, 2500, 3500};
     auto* skins = Engine::GameObject::Create("SkinManager")->AddComponent<SkinManager>();
     skins->skins = SkinCatalogue::Default();
     skins->colorRepository = UIGarageColorRepository::Default();
