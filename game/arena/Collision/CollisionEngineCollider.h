@@ -4,6 +4,7 @@
 #include "game/arena/Collision/ICollisionEngineCollider.h"
 #include "game/arena/Collision/IDebuggable.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,8 +56,28 @@ public:
     // same owner, an owner that is gone or no longer counts, layer, ignore set), then the
     // shape's test.
     bool Touches(const CollisionEngineCollider& other) const;
-    // The same test against a cell's copy of another collider.
-    bool Touches(const CollisionEngineNode::Entry& other) const;
+    // The same test against a cell's copy of another collider. Inline: cells run it for every
+    // collider they hold.
+    bool Touches(const CollisionEngineNode::Entry& other) const
+    {
+        if (other.collider == this || IsRemoved || other.removed) return false;
+        if (layerMask_ != -1 && layerMask_ != other.layer) return false;
+        if (other.owner && other.owner == parent_.Key()) return false;
+        if (!ignoredColliders_.empty() && Ignores(other.collider)) return false;
+        if (shape_ != Shape::Circle) [[unlikely]]
+            return TouchesUnshaped(other);
+        float x = other.x, y = other.y, z = other.z, radius = other.radius;
+        if (!other.isStatic) {
+            x = other.collider->center_.x;
+            y = other.collider->center_.y;
+            z = other.collider->center_.z;
+            radius = other.collider->radius_;
+        }
+        const float dx = center_.x - x, dy = center_.y - y, dz = center_.z - z;
+        const float reach = radius_ + radius;
+        if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
+        return !other.owner || InteractableHandle::Counts(other.owner);
+    }
     CollisionEngineNode::Entry MakeEntry() const;
     // Calls the callback with other when there is a callback.
     void InvokeAction(CollisionEngineCollider& other);
@@ -104,6 +125,11 @@ protected:
 
     // The shape's test, after the filters; other has the same shape.
     virtual bool ShapeTouches(const CollisionEngineCollider& other) const;
+    bool TouchesUnshaped(const CollisionEngineNode::Entry& other) const;
+    bool Ignores(const ICollisionEngineCollider* other) const
+    {
+        return std::find(ignoredColliders_.begin(), ignoredColliders_.end(), other) != ignoredColliders_.end();
+    }
 
     Shape shape_ = Shape::None;
     float radius_ = 0;

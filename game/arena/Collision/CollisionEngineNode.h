@@ -4,6 +4,7 @@
 #include "platform/engine/math/Color.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Roadix {
@@ -60,6 +61,17 @@ public:
     float nodeSize = 5;
     float mapHalfLength = 0;
     float mapHalfWidth = 0;
+
+private:
+    // Before the list changes while walks are past their first contact: keeps the list of
+    // this version for them (once per version), so walks copy nothing while nothing changes.
+    void Changing();
+    const std::vector<CollisionEngineCollider*>& KeptList(std::uint32_t held) const;
+    // Reports the collider at index times, while neither side is removed.
+    void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
+
+    int walks_ = 0;
+    std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> kept_;
 };
 
 } // namespace Roadix
