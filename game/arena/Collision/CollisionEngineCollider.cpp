@@ -66,9 +66,7 @@ CollisionEngineNode::Entry CollisionEngineCollider::MakeEntry() const
     return CollisionEngineNode::Entry{const_cast<CollisionEngineCollider*>(this),
                                       MinAABB,
                                       MaxAABB,
-                                      center_.x,
-                                      center_.y,
-                                      center_.z,
+                                      center_,
                                       radius_,
                                       layer_,
                                       parent_.Key(),
@@ -93,11 +91,6 @@ void CollisionEngineCollider::Remove()
 {
     IsRemoved = true;
     RefreshEntries();
-}
-
-void CollisionEngineCollider::InvokeAction(CollisionEngineCollider& other)
-{
-    if (action_) action_(other);
 }
 
 void CollisionEngineCollider::Tick()

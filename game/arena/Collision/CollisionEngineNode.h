@@ -2,6 +2,7 @@
 
 #include "game/arena/Collision/IInteractable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
 #include <utility>
@@ -30,7 +31,8 @@ public:
         CollisionEngineCollider* collider;
         Index min;
         Index max;
-        float x, y, z, radius;
+        Engine::Vector3 at;
+        float radius;
         int layer;
         const IInteractable::Life* owner;
         bool removed;
