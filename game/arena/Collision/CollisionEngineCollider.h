@@ -60,26 +60,21 @@ public:
     // collider they hold.
     bool Touches(const CollisionEngineNode::Entry& other) const
     {
+        if (other.collider == this || IsRemoved || other.removed) return false;
+        if (layerMask_ != -1 && layerMask_ != other.layer) return false;
+        if (other.owner && other.owner == parent_.Key()) return false;
+        if (!ignoredColliders_.empty() && Ignores(other.collider)) return false;
         if (shape_ != Shape::Circle) [[unlikely]]
             return TouchesUnshaped(other);
-        // The cheap tests are combined without branches: which way each goes is hard to
-        // predict in a cell's walk. An active collider is read where it is (by choosing the
-        // address, so a static one's collider is not read at all).
-        const CollisionEngineCollider& o = *other.collider;
-        const Engine::Vector3& at = *(other.isStatic ? &other.at : &o.center_);
-        const float radius = *(other.isStatic ? &other.radius : &o.radius_);
+        // An active collider is read where it is; a static one from the cell's copy.
+        const Engine::Vector3& at = other.isStatic ? other.at : other.collider->center_;
+        const float radius = other.isStatic ? other.radius : other.collider->radius_;
         const float dx = center_.x - at.x, dy = center_.y - at.y, dz = center_.z - at.z;
         const float reach = radius_ + radius;
-        const bool pass = (other.collider != this) & !IsRemoved & !other.removed &
-                          ((layerMask_ == -1) | (layerMask_ == other.layer)) &
-                          ((other.owner == nullptr) | (other.owner != parent_.Key())) &
-                          !(dx * dx + dy * dy + dz * dz > reach * reach);
-        if (!pass) return false;
-        if (!ignoredColliders_.empty() && Ignores(other.collider)) return false;
+        if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
         return !other.owner || InteractableHandle::Counts(other.owner);
     }
     CollisionEngineNode::Entry MakeEntry() const;
-    bool IsCircle() const { return shape_ == Shape::Circle; }
     // Calls the callback with other when there is a callback.
     void InvokeAction(CollisionEngineCollider& other)
     {

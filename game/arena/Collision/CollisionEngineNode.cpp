@@ -77,14 +77,11 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
 void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
-    const bool circle = collider.IsCircle();
     const std::size_t count = colliders.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = colliders[i];
         const int shared = SharedHere(pos, minA, maxA, entry.min, entry.max);
-        // For a circle both tests run without a branch between them (see Touches); a
-        // collider without a shape is tested only where the pair is, as its test throws.
-        if (circle ? (shared == 0) | !collider.Touches(entry) : shared == 0 || !collider.Touches(entry)) continue;
+        if (shared == 0 || !collider.Touches(entry)) continue;
         // The callbacks may change this cell. While its list holds (no collider filed in or
         // out), the walk goes on over it, whose copies the colliders keep current; once it
         // changes, over the list as it was at the first contact (kept by the first change),
