@@ -208,7 +208,9 @@ public:
                 }
                 slot = engine_.CreateCircleCollider(&owners_[static_cast<std::size_t>(e.owner)], {e.x, 0, e.z}, e.r,
                                                     std::move(action), e.isStatic, e.layer, e.mask);
-                idOf_[slot.get()] = e.id;
+                // Only the agreement check needs to name what a collider touched; the timed
+                // runs (pairs unset) do not pay for the map.
+                if (pairs) idOf_[slot.get()] = e.id;
                 break;
             }
             case Event::Move: slot->SetCenter({e.x, 0, e.z}); break;

@@ -5,11 +5,6 @@
 
 namespace Reflect {
 
-void BinaryWriter::WriteLittleEndian(std::uint64_t value, int count)
-{
-    for (int i = 0; i < count; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 void BinaryWriter::WriteChar(char16_t value)
 {
     if (value >= 0xD800 && value <= 0xDFFF) throw FormatError("a lone surrogate char cannot be written as UTF-8");
@@ -25,8 +20,6 @@ void BinaryWriter::WriteChar(char16_t value)
     }
 }
 
-void BinaryWriter::WriteSingle(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
-void BinaryWriter::WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
 
 void BinaryWriter::WriteDecimal(const Decimal& value)
 {
@@ -53,24 +46,7 @@ void BinaryWriter::WriteString(std::string_view utf8)
     bytes_.insert(bytes_.end(), utf8.begin(), utf8.end());
 }
 
-void BinaryReader::Need(std::size_t count) const
-{
-    if (count > Remaining()) throw EndOfStreamError("Unable to read beyond the end of the stream.");
-}
-
-std::uint8_t BinaryReader::ReadByte()
-{
-    Need(1);
-    return bytes_[position_++];
-}
-
-std::uint64_t BinaryReader::ReadLittleEndian(int count)
-{
-    Need(static_cast<std::size_t>(count));
-    std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes_[position_++]) << (8 * i);
-    return value;
-}
+void BinaryReader::ThrowEndOfStream() { throw EndOfStreamError("Unable to read beyond the end of the stream."); }
 
 char16_t BinaryReader::ReadChar()
 {
@@ -89,8 +65,6 @@ char16_t BinaryReader::ReadChar()
     return static_cast<char16_t>(c);
 }
 
-float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadUInt32()); }
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
 
 Decimal BinaryReader::ReadDecimal()
 {

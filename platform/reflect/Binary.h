@@ -4,7 +4,9 @@
 #include "platform/reflect/Errors.h"
 
 #include <cstddef>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,19 +29,31 @@ public:
     void WriteUInt32(std::uint32_t value) { WriteLittleEndian(value, 4); }
     void WriteInt64(std::int64_t value) { WriteLittleEndian(static_cast<std::uint64_t>(value), 8); }
     void WriteUInt64(std::uint64_t value) { WriteLittleEndian(value, 8); }
-    void WriteSingle(float value);
-    void WriteDouble(double value);
+    void WriteSingle(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
+    void WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
     // Four int32 words: low, middle, high, flags.
     void WriteDecimal(const Decimal& value);
     void WriteString(std::string_view utf8);
     void Write7BitEncodedInt(std::int32_t value);
     void WriteBytes(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+    // Room for at least count more bytes, so that a large write grows the buffer once.
+    void Reserve(std::size_t count) { bytes_.reserve(bytes_.size() + count); }
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
 
 private:
-    void WriteLittleEndian(std::uint64_t value, int count);
+    // Inline: the save codec writes every number through here.
+    void WriteLittleEndian(std::uint64_t value, int count)
+    {
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + static_cast<std::size_t>(count));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bytes_.data() + at, &value, static_cast<std::size_t>(count));
+        } else {
+            for (int i = 0; i < count; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    }
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -50,7 +64,11 @@ public:
     explicit BinaryReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     bool ReadBoolean() { return ReadByte() != 0; }
-    std::uint8_t ReadByte();
+    std::uint8_t ReadByte()
+    {
+        Need(1);
+        return bytes_[position_++];
+    }
     std::int8_t ReadSByte() { return static_cast<std::int8_t>(ReadByte()); }
     char16_t ReadChar();
     std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian(2)); }
@@ -59,8 +77,8 @@ public:
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadLittleEndian(4)); }
     std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian(8)); }
     std::uint64_t ReadUInt64() { return ReadLittleEndian(8); }
-    float ReadSingle();
-    double ReadDouble();
+    float ReadSingle() { return std::bit_cast<float>(ReadUInt32()); }
+    double ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
     Decimal ReadDecimal();
     std::string ReadString();
     std::int32_t Read7BitEncodedInt();
@@ -70,8 +88,25 @@ public:
     std::size_t Remaining() const { return bytes_.size() - position_; }
 
 private:
-    std::uint64_t ReadLittleEndian(int count);
-    void Need(std::size_t count) const;
+    // Inline: the save codec reads every number through here.
+    std::uint64_t ReadLittleEndian(int count)
+    {
+        Need(static_cast<std::size_t>(count));
+        std::uint64_t value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, bytes_.data() + position_, static_cast<std::size_t>(count));
+        } else {
+            for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes_[position_ + static_cast<std::size_t>(i)]) << (8 * i);
+        }
+        position_ += static_cast<std::size_t>(count);
+        return value;
+    }
+    void Need(std::size_t count) const
+    {
+        if (count > Remaining()) [[unlikely]]
+            ThrowEndOfStream();
+    }
+    [[noreturn]] static void ThrowEndOfStream();
 
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;

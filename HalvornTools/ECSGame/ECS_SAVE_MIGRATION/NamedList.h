@@ -37,6 +37,14 @@ public:
         entries_.emplace_back(std::move(name), std::move(value));
         return entries_.back().second;
     }
+    // Appends without looking for the name (readers that checked it is new).
+    T& Append(const std::string& name)
+    {
+        Entry& entry = entries_.emplace_back();
+        entry.first = name;
+        return entry.second;
+    }
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     bool Remove(std::string_view name)
     {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {

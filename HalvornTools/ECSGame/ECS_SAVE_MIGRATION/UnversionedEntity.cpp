@@ -43,6 +43,60 @@ void WriteDefault(const Layout& layout, Reflect::BinaryWriter& bw, const SaveLay
     for (const auto& field : layout.fields) WriteDefaultField(field, bw, layouts);
 }
 
+// An entity's saved types found in the metadata: a few kept on the stack (left uninitialised,
+// as they are written before they are read), more on the heap; then sorted by their index.
+template <class T> class FoundList {
+public:
+    struct Item {
+        int first;
+        const T* second;
+    };
+    void push_back(int index, const T* value)
+    {
+        if (heap_.empty() && size_ < kInline) {
+            inline_[size_++] = Item{index, value};
+            return;
+        }
+        if (heap_.empty()) heap_.assign(inline_, inline_ + size_);
+        heap_.push_back(Item{index, value});
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const Item* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+    const Item* end() const { return begin() + size_; }
+    void SortByIndex()
+    {
+        Item* first = heap_.empty() ? inline_ : heap_.data();
+        // Indexes are distinct: any sort gives the same order.
+        std::sort(first, first + size_, [](const Item& a, const Item& b) { return a.first < b.first; });
+    }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    Item inline_[kInline];
+    std::vector<Item> heap_;
+    std::size_t size_ = 0;
+};
+
+// Fills an empty map in place, so that nested maps and values are built where they stay.
+void ReadInto(FieldMap& map, const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
+{
+    map.Reserve(layout.fields.size());
+    for (const auto& field : layout.fields) {
+        switch (field.form) {
+        case Form::Record: {
+            UnversionedValue& value = map.Append(*field.name);
+            value = UnversionedValue(FieldMap());
+            ReadInto(*value.AsFieldMap(), layouts.all()[static_cast<std::size_t>(field.layout)], br, layouts);
+            break;
+        }
+        case Form::Enum: map.Append(*field.name).storage().emplace<std::string>(br.ReadString()); break;
+        case Form::Primitive: WorldMetaDataUtils::ReadPrimitive(br, field.primitive, map.Append(*field.name)); break;
+        case Form::Dropped: break;
+        }
+    }
+}
+
 bool EndsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -53,9 +107,13 @@ bool EndsWith(std::string_view text, std::string_view end)
 void UnversionedEntity::WriteUnversioned(const FieldMap& value, const Layout& layout, Reflect::BinaryWriter& bw,
                                          const SaveLayouts& layouts)
 {
+    // Maps are usually in layout order, so the entry after the last one found is tried first.
+    std::size_t next = 0;
     for (const auto& field : layout.fields) {
         if (field.form == Form::Dropped) continue;
-        const UnversionedValue* fieldValue = value.Find(*field.name);
+        const std::size_t at = value.IndexOf(*field.name, next);
+        const UnversionedValue* fieldValue = at < value.size() ? &value.ValueAt(at) : nullptr;
+        if (fieldValue != nullptr) next = at + 1;
         if (fieldValue == nullptr || fieldValue->IsNone()) {
             if (fieldValue == nullptr)
                 Engine::Debug::LogError("field " + *field.name + " of " + layout.meta->fullName +
@@ -90,17 +148,7 @@ void UnversionedEntity::WriteUnversioned(const FieldMap& value, const Layout& la
 FieldMap UnversionedEntity::ReadUnversioned(const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
     FieldMap map;
-    map.Reserve(layout.fields.size());
-    for (const auto& field : layout.fields) {
-        switch (field.form) {
-        case Form::Record:
-            map.Append(*field.name, ReadUnversioned(layouts.all()[static_cast<std::size_t>(field.layout)], br, layouts));
-            break;
-        case Form::Enum: map.Append(*field.name, br.ReadString()); break;
-        case Form::Primitive: map.Append(*field.name, WorldMetaDataUtils::ReadPrimitive(br, field.primitive)); break;
-        case Form::Dropped: break;
-        }
-    }
+    ReadInto(map, layout, br, layouts);
     return map;
 }
 
@@ -136,31 +184,32 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const WorldMetaData& met
 void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layouts) const
 {
     // In metadata order; a type the metadata does not list cannot be written.
-    std::vector<std::pair<int, const FieldMap*>> found;
+    FoundList<FieldMap> found;
     for (const auto& [name, map] : components) {
         const int index = layouts.ComponentIndex(name);
         if (index < 0) Engine::Debug::LogError("component " + name + " is not in the save's metadata, it is not saved");
-        else found.emplace_back(index, &map);
+        else found.push_back(index, &map);
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(found.size()));
     for (const auto& [index, map] : found) {
         bw.WriteInt32(index);
         WriteUnversioned(*map, layouts.Component(index), bw, layouts);
     }
 
-    std::vector<std::pair<int, const std::vector<FieldMap>*>> foundBuffers;
+    FoundList<std::vector<FieldMap>> foundBuffers;
     for (const auto& [name, items] : buffers) {
         const int index = layouts.BufferIndex(name);
         if (index < 0) Engine::Debug::LogError("buffer " + name + " is not in the save's metadata, it is not saved");
-        else foundBuffers.emplace_back(index, &items);
+        else foundBuffers.push_back(index, &items);
     }
-    std::sort(foundBuffers.begin(), foundBuffers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    foundBuffers.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(foundBuffers.size()));
     for (const auto& [index, items] : foundBuffers) {
         bw.WriteInt32(index);
         bw.WriteInt32(static_cast<std::int32_t>(items->size()));
-        for (const FieldMap& item : *items) WriteUnversioned(item, layouts.Buffer(index), bw, layouts);
+        const Layout& layout = layouts.Buffer(index);
+        for (const FieldMap& item : *items) WriteUnversioned(item, layout, bw, layouts);
     }
 }
 
@@ -168,6 +217,8 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
 {
     components.clear();
     const std::int32_t componentCount = ReadCount(br, 4);
+    // A valid entity holds each saved type at most once.
+    components.Reserve(static_cast<std::size_t>(std::min(componentCount, layouts.componentCount())));
     for (std::int32_t i = 0; i < componentCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.componentCount())
@@ -177,11 +228,12 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         if (components.Contains(layout.meta->fullName))
             throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
         layouts.Charge(layout);
-        components.Set(layout.meta->fullName, ReadUnversioned(layout, br, layouts));
+        ReadInto(components.Append(layout.meta->fullName), layout, br, layouts);
     }
 
     buffers.clear();
     const std::int32_t bufferCount = ReadCount(br, 8);
+    buffers.Reserve(static_cast<std::size_t>(std::min(bufferCount, layouts.bufferCount())));
     for (std::int32_t i = 0; i < bufferCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.bufferCount())
@@ -190,10 +242,10 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         const Layout& layout = layouts.Buffer(index);
         if (buffers.Contains(layout.meta->fullName))
             throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
-        std::vector<FieldMap>& items = buffers.Set(layout.meta->fullName, {});
+        std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
         const std::int32_t itemCount = ReadCount(br, layout.minBytes);
         layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
-        for (std::int32_t item = 0; item < itemCount; ++item) items.push_back(ReadUnversioned(layout, br, layouts));
+        for (std::int32_t item = 0; item < itemCount; ++item) ReadInto(items.emplace_back(), layout, br, layouts);
     }
 }
 

@@ -104,13 +104,39 @@ public:
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     // Replaces the value of an existing name in place, else appends.
     void Set(std::string name, UnversionedValue value);
+    // The position of name, looking first at position hint (where a map in layout order
+    // holds it), then at every entry; size() when absent.
+    std::size_t IndexOf(std::string_view name, std::size_t hint) const
+    {
+        if (hint < entries_.size() && SameName(entries_[hint].name, name)) return hint;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (SameName(entries_[i].name, name)) return i;
+        return entries_.size();
+    }
+    const UnversionedValue& ValueAt(std::size_t index) const { return entries_[index].value; }
     // Appends without looking for the name (readers that build a map of distinct names).
     void Append(std::string name, UnversionedValue value) { entries_.push_back({std::move(name), std::move(value)}); }
+    // The same, handing back the new value (none) to be filled in place.
+    UnversionedValue& Append(const std::string& name)
+    {
+        Entry& entry = entries_.emplace_back();
+        entry.name = name;
+        return entry.value;
+    }
     void Reserve(std::size_t count) { entries_.reserve(count); }
 
     friend bool operator==(const FieldMap& a, const FieldMap& b);
 
 private:
+    // Field names are short: a plain loop beats a call to memcmp.
+    static bool SameName(const std::string& a, std::string_view b)
+    {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     std::vector<Entry> entries_;
 };
 

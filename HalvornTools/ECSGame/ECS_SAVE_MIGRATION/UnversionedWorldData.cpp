@@ -46,6 +46,7 @@ void UnversionedWorldData::Read(Reflect::BinaryReader& br)
     std::int32_t count = br.ReadInt32();
     if (count > 0 && static_cast<std::size_t>(count) > br.Remaining() / kMinEntityBytes)
         throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
+    if (count > 0) entities.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) entities.emplace_back().Read(br, layouts);
 }
 

@@ -103,15 +103,23 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, st
 
 UnversionedValue WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind)
 {
+    UnversionedValue value;
+    ReadPrimitive(br, kind, value);
+    return value;
+}
+
+void WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind, UnversionedValue& into)
+{
+    auto& storage = into.storage();
     switch (kind) {
-    case PrimitiveKind::Boolean: return br.ReadBoolean();
-    case PrimitiveKind::Byte: return br.ReadByte();
-    case PrimitiveKind::Char: return br.ReadChar();
-    case PrimitiveKind::Decimal: return br.ReadDecimal();
-    case PrimitiveKind::Double: return br.ReadDouble();
-    case PrimitiveKind::Single: return br.ReadSingle();
-    case PrimitiveKind::Int32: return br.ReadInt32();
-    case PrimitiveKind::Int64: return br.ReadInt64();
+    case PrimitiveKind::Boolean: storage.emplace<bool>(br.ReadBoolean()); return;
+    case PrimitiveKind::Byte: storage.emplace<std::uint8_t>(br.ReadByte()); return;
+    case PrimitiveKind::Char: storage.emplace<char16_t>(br.ReadChar()); return;
+    case PrimitiveKind::Decimal: storage.emplace<Reflect::Decimal>(br.ReadDecimal()); return;
+    case PrimitiveKind::Double: storage.emplace<double>(br.ReadDouble()); return;
+    case PrimitiveKind::Single: storage.emplace<float>(br.ReadSingle()); return;
+    case PrimitiveKind::Int32: storage.emplace<std::int32_t>(br.ReadInt32()); return;
+    case PrimitiveKind::Int64: storage.emplace<std::int64_t>(br.ReadInt64()); return;
     }
     throw Reflect::FormatError("unknown primitive");
 }

@@ -49,6 +49,8 @@ public:
     // An unknown type name throws Reflect::FormatError.
     static UnversionedValue ReadPrimitive(Reflect::BinaryReader& br, std::string_view typeFullName);
     static UnversionedValue ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind);
+    // The same, stored into a value in place (the reader's hot path).
+    static void ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind, UnversionedValue& into);
     // The all-zero value of a primitive.
     static UnversionedValue DefaultPrimitive(PrimitiveKind kind);
     // Bytes a value of that primitive takes at least.

@@ -103,7 +103,8 @@ void CollisionEngine::Tick()
 void CollisionEngine::ColliderRemoveComplete()
 {
     if (collidersForRemove_.empty()) return;
-    std::vector<std::shared_ptr<CollisionEngineCollider>> removed;
+    // Swapped with a list kept between ticks, so that neither loses its room.
+    std::vector<std::shared_ptr<CollisionEngineCollider>>& removed = removing_;
     removed.swap(collidersForRemove_);
     for (const auto& collider : removed) {
         if (!collider->IsStatic()) {
@@ -113,6 +114,7 @@ void CollisionEngine::ColliderRemoveComplete()
         collider->UnregisterFromActiveNodes();
         collider->retired_ = true;
     }
+    removed.clear();
 }
 
 void CollisionEngine::DrawDebug()

@@ -82,6 +82,7 @@ private:
     std::vector<std::shared_ptr<CollisionEngineCollider>> activeColliders_;
     // Kept alive here until the removal step takes them out of their cells.
     std::vector<std::shared_ptr<CollisionEngineCollider>> collidersForRemove_;
+    std::vector<std::shared_ptr<CollisionEngineCollider>> removing_;
     std::vector<CollisionEngineCollider*> tickSnapshot_;
 };
 

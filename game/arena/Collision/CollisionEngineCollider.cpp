@@ -56,25 +56,9 @@ bool CollisionEngineCollider::Touches(const CollisionEngineCollider& other) cons
     return true;
 }
 
-bool CollisionEngineCollider::Touches(const CollisionEngineNode::Entry& other) const
+bool CollisionEngineCollider::TouchesUnshaped(const CollisionEngineNode::Entry& other) const
 {
-    if (other.collider == this || IsRemoved || other.removed) return false;
-    if (other.owner && other.owner == parent_.Key()) return false;
-    if (layerMask_ != -1 && layerMask_ != other.layer) return false;
-    if (!ignoredColliders_.empty() &&
-        std::find(ignoredColliders_.begin(), ignoredColliders_.end(), other.collider) != ignoredColliders_.end())
-        return false;
-    if (shape_ != Shape::Circle) return Touches(*other.collider); // the general path reports the fault
-    Engine::Vector3 at(other.x, other.y, other.z);
-    float radius = other.radius;
-    if (!other.isStatic) {
-        at = other.collider->center_;
-        radius = other.collider->radius_;
-    }
-    const float dx = center_.x - at.x, dy = center_.y - at.y, dz = center_.z - at.z;
-    const float reach = radius_ + radius;
-    if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
-    return !other.owner || InteractableHandle::Counts(other.owner);
+    return Touches(*other.collider); // the general path reports the fault
 }
 
 CollisionEngineNode::Entry CollisionEngineCollider::MakeEntry() const
@@ -82,9 +66,7 @@ CollisionEngineNode::Entry CollisionEngineCollider::MakeEntry() const
     return CollisionEngineNode::Entry{const_cast<CollisionEngineCollider*>(this),
                                       MinAABB,
                                       MaxAABB,
-                                      center_.x,
-                                      center_.y,
-                                      center_.z,
+                                      center_,
                                       radius_,
                                       layer_,
                                       parent_.Key(),
@@ -111,19 +93,21 @@ void CollisionEngineCollider::Remove()
     RefreshEntries();
 }
 
-void CollisionEngineCollider::InvokeAction(CollisionEngineCollider& other)
-{
-    if (action_) action_(other);
-}
-
 void CollisionEngineCollider::Tick()
 {
     if (!grid_ || !filed_) return;
     const CollisionEngineNode::Index min = MinAABB;
     const CollisionEngineNode::Index max = MaxAABB;
+    CollisionGrid& grid = *grid_;
+    // Each cell's list lives in its own block: asking for all of them first lets the loads
+    // overlap instead of waiting for one cell after the other.
+    for (int x = min.x; x <= max.x; ++x)
+        for (int z = min.y; z <= max.y; ++z) __builtin_prefetch(grid.Node(x, z).colliders.data());
     for (int x = min.x; x <= max.x; ++x) {
         for (int z = min.y; z <= max.y; ++z) {
-            grid_->Node(x, z).CheckForIntersect(*this);
+            CollisionEngineNode& node = grid.Node(x, z);
+            if (node.IsEmpty()) continue;
+            node.CheckForIntersect(*this);
             if (IsRemoved) return;
         }
     }

@@ -4,6 +4,7 @@
 #include "game/arena/Collision/ICollisionEngineCollider.h"
 #include "game/arena/Collision/IDebuggable.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,11 +56,30 @@ public:
     // same owner, an owner that is gone or no longer counts, layer, ignore set), then the
     // shape's test.
     bool Touches(const CollisionEngineCollider& other) const;
-    // The same test against a cell's copy of another collider.
-    bool Touches(const CollisionEngineNode::Entry& other) const;
+    // The same test against a cell's copy of another collider. Inline: cells run it for every
+    // collider they hold.
+    bool Touches(const CollisionEngineNode::Entry& other) const
+    {
+        if (other.collider == this || IsRemoved || other.removed) return false;
+        if (layerMask_ != -1 && layerMask_ != other.layer) return false;
+        if (other.owner && other.owner == parent_.Key()) return false;
+        if (!ignoredColliders_.empty() && Ignores(other.collider)) return false;
+        if (shape_ != Shape::Circle) [[unlikely]]
+            return TouchesUnshaped(other);
+        // An active collider is read where it is; a static one from the cell's copy.
+        const Engine::Vector3& at = other.isStatic ? other.at : other.collider->center_;
+        const float radius = other.isStatic ? other.radius : other.collider->radius_;
+        const float dx = center_.x - at.x, dy = center_.y - at.y, dz = center_.z - at.z;
+        const float reach = radius_ + radius;
+        if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
+        return !other.owner || InteractableHandle::Counts(other.owner);
+    }
     CollisionEngineNode::Entry MakeEntry() const;
     // Calls the callback with other when there is a callback.
-    void InvokeAction(CollisionEngineCollider& other);
+    void InvokeAction(CollisionEngineCollider& other)
+    {
+        if (action_) action_(other);
+    }
 
     // Walks the cells of its range, testing the colliders filed there.
     virtual void Tick();
@@ -104,6 +124,11 @@ protected:
 
     // The shape's test, after the filters; other has the same shape.
     virtual bool ShapeTouches(const CollisionEngineCollider& other) const;
+    bool TouchesUnshaped(const CollisionEngineNode::Entry& other) const;
+    bool Ignores(const ICollisionEngineCollider* other) const
+    {
+        return std::find(ignoredColliders_.begin(), ignoredColliders_.end(), other) != ignoredColliders_.end();
+    }
 
     Shape shape_ = Shape::None;
     float radius_ = 0;

@@ -10,6 +10,7 @@ namespace Roadix {
 
 void CollisionEngineNode::RegisterCollider(CollisionEngineCollider* collider)
 {
+    Changing();
     colliders.push_back(collider->MakeEntry());
     ++version;
 }
@@ -18,6 +19,7 @@ void CollisionEngineNode::UnregisterCollider(CollisionEngineCollider* collider)
 {
     auto it = std::find_if(colliders.begin(), colliders.end(), [collider](const Entry& e) { return e.collider == collider; });
     if (it != colliders.end()) {
+        Changing();
         // Swap with the last: the cell's order is free, and this keeps removal cheap.
         if (it + 1 != colliders.end()) *it = colliders.back();
         colliders.pop_back();
@@ -30,19 +32,29 @@ bool CollisionEngineNode::Contains(const CollisionEngineCollider* collider) cons
     return std::any_of(colliders.begin(), colliders.end(), [collider](const Entry& e) { return e.collider == collider; });
 }
 
-namespace {
-// The rest of a cell at a walk's first contact, reused across walks; one per nesting level,
-// since a callback could in principle start another walk.
-std::vector<std::vector<CollisionEngineCollider*>>& RestBuffers()
+void CollisionEngineNode::Changing()
 {
-    static std::vector<std::vector<CollisionEngineCollider*>> buffers;
-    return buffers;
+    if (walks_ == 0) return;
+    for (const auto& kept : kept_)
+        if (kept.first == version) return;
+    auto& list = kept_.emplace_back(version, std::vector<CollisionEngineCollider*>()).second;
+    list.reserve(colliders.size());
+    for (const Entry& entry : colliders) list.push_back(entry.collider);
 }
-std::size_t restDepth = 0;
 
+const std::vector<CollisionEngineCollider*>& CollisionEngineNode::KeptList(std::uint32_t held) const
+{
+    for (const auto& kept : kept_)
+        if (kept.first == held) return kept.second;
+    // Unreachable: the first change after a walk's contact keeps the list it walks.
+    static const std::vector<CollisionEngineCollider*> none;
+    return none;
+}
+
+namespace {
 // How many cells two ranges share when this cell is the first of them, else 0.
-int SharedHere(CollisionEngineNode::Index here, CollisionEngineNode::Index minA, CollisionEngineNode::Index maxA,
-               CollisionEngineNode::Index minB, CollisionEngineNode::Index maxB)
+inline int SharedHere(CollisionEngineNode::Index here, CollisionEngineNode::Index minA, CollisionEngineNode::Index maxA,
+                      CollisionEngineNode::Index minB, CollisionEngineNode::Index maxB)
 {
     const int fromX = std::max(minA.x, minB.x), fromZ = std::max(minA.y, minB.y);
     if (fromX != here.x || fromZ != here.y) return 0;
@@ -50,15 +62,21 @@ int SharedHere(CollisionEngineNode::Index here, CollisionEngineNode::Index minA,
 }
 } // namespace
 
+void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held)
+{
+    CollisionEngineCollider* other = colliders[index].collider;
+    for (int k = 0; k < times; ++k) {
+        if (collider.IsRemoved) return;
+        // While the list holds, the cell's copy says whether other was removed (the collider
+        // keeps it current), without a read of other itself.
+        if (version == held ? colliders[index].removed : other->IsRemoved) return;
+        collider.InvokeAction(*other);
+    }
+}
+
 void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
-    auto report = [&](CollisionEngineCollider& other, int times) {
-        for (int k = 0; k < times; ++k) {
-            if (collider.IsRemoved || other.IsRemoved) return;
-            collider.InvokeAction(other);
-        }
-    };
     const std::size_t count = colliders.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = colliders[i];
@@ -66,29 +84,33 @@ void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
         if (shared == 0 || !collider.Touches(entry)) continue;
         // The callbacks may change this cell. While its list holds (no collider filed in or
         // out), the walk goes on over it, whose copies the colliders keep current; once it
-        // changes, over the colliders that were left at the first contact, read where they
-        // are now. Every one of them stays alive until the engine's removal step.
-        auto& buffers = RestBuffers();
-        if (buffers.size() <= restDepth) buffers.resize(restDepth + 1);
-        const std::size_t depth = restDepth++;
-        struct Leave {
-            ~Leave() { --restDepth; }
-        } leave;
-        buffers[depth].clear();
-        for (std::size_t j = i + 1; j < count; ++j) buffers[depth].push_back(colliders[j].collider);
+        // changes, over the list as it was at the first contact (kept by the first change),
+        // with the colliders read where they are now. Every one of them stays alive until
+        // the engine's removal step.
         const std::uint32_t held = version;
-        report(*entry.collider, shared);
-        // Index, not iterator: a nested walk may grow the list of buffers.
-        for (std::size_t j = 0; j < RestBuffers()[depth].size(); ++j) {
+        ++walks_;
+        struct Leave {
+            CollisionEngineNode& node;
+            ~Leave()
+            {
+                if (--node.walks_ == 0) node.kept_.clear();
+            }
+        } leave{*this};
+        Report(collider, i, shared, held);
+        for (std::size_t j = i + 1; j < count; ++j) {
             if (collider.IsRemoved) return;
             if (version == held) {
-                const Entry& next = colliders[i + 1 + j];
+                const Entry& next = colliders[j];
                 const int times = SharedHere(pos, minA, maxA, next.min, next.max);
-                if (times > 0 && collider.Touches(next)) report(*next.collider, times);
+                if (times > 0 && collider.Touches(next)) Report(collider, j, times, held);
             } else {
-                CollisionEngineCollider& next = *RestBuffers()[depth][j];
+                CollisionEngineCollider& next = *KeptList(held)[j];
                 const int times = SharedHere(pos, minA, maxA, next.MinAABB, next.MaxAABB);
-                if (times > 0 && collider.Touches(next)) report(next, times);
+                if (times == 0 || !collider.Touches(next)) continue;
+                for (int k = 0; k < times; ++k) {
+                    if (collider.IsRemoved || next.IsRemoved) break;
+                    collider.InvokeAction(next);
+                }
             }
         }
         return;

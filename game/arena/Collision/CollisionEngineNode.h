@@ -2,8 +2,10 @@
 
 #include "game/arena/Collision/IInteractable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Roadix {
@@ -29,7 +31,8 @@ public:
         CollisionEngineCollider* collider;
         Index min;
         Index max;
-        float x, y, z, radius;
+        Engine::Vector3 at;
+        float radius;
         int layer;
         const IInteractable::Life* owner;
         bool removed;
@@ -60,6 +63,17 @@ public:
     float nodeSize = 5;
     float mapHalfLength = 0;
     float mapHalfWidth = 0;
+
+private:
+    // Before the list changes while walks are past their first contact: keeps the list of
+    // this version for them (once per version), so walks copy nothing while nothing changes.
+    void Changing();
+    const std::vector<CollisionEngineCollider*>& KeptList(std::uint32_t held) const;
+    // Reports the collider at index times, while neither side is removed.
+    void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
+
+    int walks_ = 0;
+    std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> kept_;
 };
 
 } // namespace Roadix
