@@ -1,8 +1,7 @@
 #include "game/arena/Car/Car.h"
 
-#include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/AI/AIAgent.h"
-#include "game/arena/Collision/DebugCircle.h"
+#include "game/arena/Drawing/CarBodyArt.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -120,6 +119,9 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     carFront = frontPart;
     carBack = make(skin.back, "CarBack");
     if (skin.newVersion) activeSkinTexture = skinTexture;
+    carBody = skin.carBody.empty() ? CarBodyArt::Body() : skin.carBody;
+    highlightValue = 0;
+    highlightTime = 0;
 
     if (isMe_) {
         if (carArrowPrefab) {
@@ -160,6 +162,7 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     CorrectLength();
     RotateCarBack(true);
     ScaleCar();
+    CollectHighlightMaterials();
 
     if (isMe_) {
         if (playerCamera) {
@@ -343,7 +346,7 @@ void Car::Update()
         SteerPlayer();
         RotateCarBack(false);
     }
-    DrawDebug();
+    UpdateDrawing();
 }
 
 void Car::FixedUpdate()
@@ -477,17 +480,6 @@ void Car::OnDestroy()
     isSpawned = false;
     SetInteractableAlive(false);
     RemoveColliders();
-}
-
-void Car::DrawDebug()
-{
-    const DebugSettings* debug = settings ? settings->debugSettings.Get() : nullptr;
-    if (!debug) return;
-    if (debug->showPathLine)
-        for (std::size_t i = 1; i < points.size(); ++i)
-            HalvornTools::DrawDebugLine(Xyz(points[i - 1]), Xyz(points[i]), Engine::Color::red);
-    if (debug->showPartsLinkPoint)
-        for (const Vector4& p : points) DrawDebugCircle(Xyz(p), 0.3f, Engine::Color::green);
 }
 
 } // namespace Roadix
