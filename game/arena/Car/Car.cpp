@@ -1,4 +1,6 @@
 #include "game/arena/Car/Car.h"
+#include "game/arena/Car/CarColoring.h"
+#include "game/arena/Car/CarPieces.h"
 
 #include "game/arena/AI/AIAgent.h"
 #include "game/arena/Drawing/CarBodyArt.h"
@@ -107,8 +109,9 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     lastScaleLength = static_cast<float>(s.carStartLength);
 
     // The pieces, from the skin's templates when they are registered.
+    CarPieces::RegisterDefaults();
     auto make = [this](const std::string& name, const char* fallback) {
-        const Engine::Template* source = name.empty() ? nullptr : Engine::Templates::Find(name);
+        const Engine::Template* source = Engine::Templates::Find(name.empty() ? fallback : name);
         if (source && diContainer) return diContainer->InstantiateTemplate(*source);
         if (source) return source->Instantiate();
         return Engine::GameObject::Create(fallback);
@@ -119,9 +122,13 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     carFront = frontPart;
     carBack = make(skin.back, "CarBack");
     if (skin.newVersion) activeSkinTexture = skinTexture;
+<<<<<<< HEAD
     carBody = skin.carBody.empty() ? CarBodyArt::Body() : skin.carBody;
     highlightValue = 0;
     highlightTime = 0;
+=======
+    CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
+>>>>>>> main
 
     if (isMe_) {
         if (carArrowPrefab) {

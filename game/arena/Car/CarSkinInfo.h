@@ -22,12 +22,12 @@ struct CarSkinInfo {
     bool newVersion = true;
     int skinTexturesCount = 1;
     // The body's strip template, by sub-mesh.
-    std::vector<std::shared_ptr<const Engine::Mesh>> carBody;
+    std::vector<std::shared_ptr<const Engine::Mesh>> carBody = {};
     // New-style skins: the paint textures a palette entry's texture id picks among.
-    std::vector<std::shared_ptr<const Engine::Texture>> skinTextures;
-    std::shared_ptr<const Engine::Material> materialBody;
+    std::vector<std::shared_ptr<const Engine::Texture>> skinTextures = {};
+    std::shared_ptr<const Engine::Material> materialBody = nullptr;
     // Old-style skins: the material of sub-mesh 0, the car's colour baked into the draw.
-    std::shared_ptr<const Engine::Material> materialBodyCoolored;
+    std::shared_ptr<const Engine::Material> materialBodyCoolored = nullptr;
     int materialCount = 1;
 
     static CarSkinInfo DefaultSkin() { return CarSkinInfo{}; }

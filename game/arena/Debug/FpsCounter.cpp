@@ -1,5 +1,6 @@
 #include "game/arena/Debug/FpsCounter.h"
 
+#include "game/arena/Settings/OptimizationSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/DefaultControls.h"
@@ -30,6 +31,14 @@ FpsCounter* FpsCounter::Create(Engine::Transform* canvas)
     rect->SetAnchoredPosition(Engine::Vector2(12, -12));
     auto* counter = label->gameObject()->AddComponent<FpsCounter>();
     counter->counterText = Engine::Ref<Engine::UI::Text>(label);
+    return counter;
+}
+
+FpsCounter* FpsCounter::Install(OptimizationSettings& optimization, Engine::Transform* canvas)
+{
+    FpsCounter* counter = Create(canvas);
+    counter->gameObject()->SetActive(false);
+    optimization.fpsCounter = Engine::Ref<Engine::GameObject>(counter->gameObject());
     return counter;
 }
 

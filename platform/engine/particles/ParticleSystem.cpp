@@ -35,7 +35,7 @@ const Mesh& QuadMesh()
 
 const Material& DefaultMaterial()
 {
-    static const Material material{"Particles", Color::white, nullptr, Material::kTransparentQueue, nullptr, {}};
+    static const Material material{"Particles", Color::white, nullptr, Material::kTransparentQueue};
     return material;
 }
 

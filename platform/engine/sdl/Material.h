@@ -23,8 +23,8 @@ struct Material {
     Color color = Color::white;
     std::shared_ptr<const Texture> texture;
     int renderQueue = kGeometryQueue;
-    std::shared_ptr<const Shader> shader;
-    MaterialPropertyBlock properties;
+    std::shared_ptr<const Shader> shader = nullptr;
+    MaterialPropertyBlock properties = {};
 };
 
 } // namespace Engine
