@@ -4,6 +4,7 @@
 
 #include "game/arena/AI/AIAgent.h"
 #include "game/arena/Drawing/CarBodyArt.h"
+#include "game/arena/Drawing/CarPieceShader.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -122,13 +123,12 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     carFront = frontPart;
     carBack = make(skin.back, "CarBack");
     if (skin.newVersion) activeSkinTexture = skinTexture;
-<<<<<<< HEAD
+    // The painted materials take the glow, through the pieces' shader.
+    highlightMaterials = CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
+    for (const auto& material : highlightMaterials) material->shader = CarPieceShader::Shared();
     carBody = skin.carBody.empty() ? CarBodyArt::Body() : skin.carBody;
     highlightValue = 0;
     highlightTime = 0;
-=======
-    CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
->>>>>>> main
 
     if (isMe_) {
         if (carArrowPrefab) {
@@ -169,7 +169,6 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     CorrectLength();
     RotateCarBack(true);
     ScaleCar();
-    CollectHighlightMaterials();
 
     if (isMe_) {
         if (playerCamera) {

@@ -99,8 +99,6 @@ public:
     void FillFillMaterialPropertyBlockCoords(const std::vector<Engine::Vector4>& coords, int coordsCount);
     void FillFillMaterialPropertyBlockCoords(std::span<const Engine::Vector4> coords, int coordsCount);
     void DrawCarMeshInstanced(int coordsCount);
-    // The materials of the head and tail pieces' renderers, which take the glow.
-    void CollectHighlightMaterials();
     void DrawDebug() override;
     // MAX_LENGTH identity matrices: the body shader places the instances itself.
     static std::span<const Engine::Matrix4x4> matrices();
@@ -187,6 +185,7 @@ public:
     Engine::MaterialPropertyBlock materialPropertyBlock;
     float highlightValue = 0;
     float highlightTime = 0;
+    // The head and tail materials painted at spawn, which glow with the body.
     std::vector<std::shared_ptr<Engine::Material>> highlightMaterials;
 
     // Cars set up so far in the process (their height offsets cycle through 100 values).

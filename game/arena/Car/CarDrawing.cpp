@@ -7,7 +7,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/sdl/Camera.h"
-#include "platform/engine/sdl/MeshRenderer.h"
 #include "platform/engine/sdl/Renderer.h"
 #include "platform/engine/sdl/Texture.h"
 #include "platform/engine/sdl/Window.h"
@@ -189,18 +188,6 @@ void Car::DrawCarMeshInstanced(int coordsCount)
     } else {
         draw(0, carSkin.materialBodyCoolored ? carSkin.materialBodyCoolored : CarBodyArt::ColoredMaterial());
         if (carSkin.materialCount >= 2) draw(1, carSkin.materialBody ? carSkin.materialBody : CarBodyArt::BodyMaterial());
-    }
-}
-
-void Car::CollectHighlightMaterials()
-{
-    highlightMaterials.clear();
-    for (Engine::Transform* piece : {Head(), Tail()}) {
-        if (!piece) continue;
-        for (Engine::MeshRenderer* renderer : piece->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true))
-            if (renderer->material &&
-                std::find(highlightMaterials.begin(), highlightMaterials.end(), renderer->material) == highlightMaterials.end())
-                highlightMaterials.push_back(renderer->material);
     }
 }
 

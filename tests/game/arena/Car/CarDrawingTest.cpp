@@ -222,14 +222,14 @@ TEST_F(CarDrawingTest, TheImmortalBlinkShowsOverTheAccelerationGlowOnTheBodyAndT
 {
     Car* car = SpawnDrawn(true, {0, 0, 0}, 200);
     GrowTo(*car, 40, Vector3::forward);
-    // The head's renderer takes the glow.
-    auto pieceMaterial = std::make_shared<Engine::Material>();
-    auto* headRenderer = car->Head()->gameObject()->AddComponent<Engine::MeshRenderer>();
-    headRenderer->mesh = std::make_shared<const Engine::Mesh>(Engine::Mesh::Box());
-    headRenderer->material = pieceMaterial;
-    car->CollectHighlightMaterials();
-    ASSERT_EQ(car->highlightMaterials.size(), 1u);
-
+    // The tail and head materials painted at spawn take the glow, through the pieces' shader.
+    ASSERT_EQ(car->highlightMaterials.size(), 2u);
+    const auto* tailRenderer = car->Tail()->gameObject()->GetComponentInChildren<Engine::MeshRenderer>(true);
+    ASSERT_NE(tailRenderer, nullptr);
+    EXPECT_EQ(tailRenderer->material, car->highlightMaterials[0]);
+    EXPECT_EQ(car->highlightMaterials[0]->color, Engine::Color::red);
+    for (const auto& m : car->highlightMaterials) EXPECT_NE(m->shader, nullptr);
+    const std::shared_ptr<Engine::Material> pieceMaterial = car->highlightMaterials[1];
     car->ForceAcceleration = true;
     ASSERT_TRUE(car->IsImmortal());
     const Roadix::CarSettings& s = *settings->carSettings;
@@ -256,6 +256,16 @@ TEST_F(CarDrawingTest, TheImmortalBlinkShowsOverTheAccelerationGlowOnTheBodyAndT
     Step(1.0f / 60);
     EXPECT_EQ(car->HighlightValue(), car->highlightValue);
     EXPECT_GE(pieceMaterial->properties.GetFloat("_Highlighting"), s.HighlightValue);
+
+    // The glow washes the pieces' paint toward white as it does the body's.
+    Engine::Mesh point;
+    point.vertices = {Vector3::zero};
+    std::vector<Engine::ShadedVertex> lit(1);
+    const Engine::Matrix4x4 at = Engine::Matrix4x4::identity;
+    pieceMaterial->shader->Shade(Engine::ShaderDraw{point, *pieceMaterial, pieceMaterial->properties, std::span(&at, 1)}, lit);
+    EXPECT_EQ(lit[0].color.r, 1.0f);
+    EXPECT_GT(lit[0].color.g, 0.3f);
+    EXPECT_EQ(lit[0].color, Roadix::CarBodyShader::Glow(Engine::Color::red, car->HighlightValue()));
 }
 
 } // namespace

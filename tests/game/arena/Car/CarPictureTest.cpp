@@ -1,8 +1,10 @@
 #include "CarDrawingFixture.h"
 
+#include "game/arena/Car/CarPieces.h"
 #include "platform/engine/sdl/Camera.h"
 #include "platform/engine/sdl/Image.h"
 #include "platform/engine/sdl/PngWriter.h"
+#include "platform/engine/sdl/SceneRendering.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +32,13 @@ protected:
 
     // One frame of the car through a main camera above and behind the point, written as a
     // picture (also to $ROADIX_PICTURE_DIR when set, to look at).
-    Engine::Image Shoot(Car& car, Vector3 target, const std::string& name)
+    // With whole, the pieces' renderers are drawn as well (the scene's own render pass).
+    Engine::Image Shoot(Car& car, Vector3 target, const std::string& name, bool whole = false)
     {
         Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
         eye->tag = Engine::Camera::kMainCameraTag;
         camera = eye->AddComponent<Engine::Camera>();
+        camera->cullingMask = ~(1u << Roadix::CarPieces::kMinimapLayer); // as the main camera: no minimap marks
         eye->transform()->SetPosition(target + Vector3(0, 30, -14));
         eye->transform()->SetRotation(Engine::Quaternion::LookRotation(target - eye->transform()->position()));
         view.visible = [this](Vector3 p) {
@@ -44,7 +48,8 @@ protected:
         window->BeginFrame(Engine::Color(20 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1));
         car.UpdateDrawing();
         EXPECT_TRUE(car.canDraw);
-        renderer().Render(camera->view());
+        if (whole) Engine::SceneRendering::RenderAll(*window);
+        else renderer().Render(camera->view());
         window->Present();
         Engine::Image frame = window->LastFrame();
         EXPECT_TRUE(Engine::PngWriter::Write(frame, (temp / name).string()));
@@ -137,6 +142,58 @@ TEST_F(CarPictureTest, ABentBodyHasNoGapsAtItsJoints)
             EXPECT_TRUE(IsGround(At(frame, p(i) + across * (2.3f * side)))) << "joint " << i << " side " << side;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CarPictureTest, AWholeCarShowsItsPiecesOverItsBodyAndTheyGlowTogether)
+{
+    Car* car = SpawnDrawn(false, {0, 0, 0});
+    car->carSkin.materialBody = Roadix::CarBodyArt::BodyMaterial();
+    GrowTo(*car, 8);
+    const auto& path = car->GetPath();
+    const Vector3 tail(path.front().x, path.front().y, path.front().z);
+    car->Tail()->SetPosition(tail);
+    car->Tail()->SetRotation(Engine::Quaternion::LookRotation(Vector3::right));
+    const Vector3 head = car->Head()->position();
+    car->immortalTime = 0;
+    const Engine::Image plain = Shoot(*car, (tail + head) * 0.5f, "car_whole.png", true);
+    const int drawn = renderer().lastStats().triangles;
+    EXPECT_GT(drawn, 7 * 4 + 2 * Roadix::CarBodyArt::kCapSegments); // the body and the pieces
+    // The head's painted model: the reddest pixel around the head's place.
+    const Vector3 headOnScreen = camera->WorldToScreenPoint(head);
+    int bestX = 0, bestY = 0, bestRed = -1;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const int x = static_cast<int>(headOnScreen.x) + dx, y = plain.height - 1 - (static_cast<int>(headOnScreen.y) + dy);
+            const auto* p = plain.At(x, y);
+            if (p && p[0] - p[1] > bestRed) {
+                bestRed = p[0] - p[1];
+                bestX = x;
+                bestY = y;
+            }
+        }
+    auto pixel = [&](const Engine::Image& image) {
+        const auto* p = image.At(bestX, bestY);
+        return Rgb{p[0], p[1], p[2]};
+    };
+    const Rgb headPlain = pixel(plain);
+    const Rgb bodyPlain = At(plain, Vector3(path[3].x, car->Offset() + 0.25f, path[3].z));
+    EXPECT_TRUE(IsBody(bodyPlain));
+    EXPECT_GT(headPlain.r, 100);
+    EXPECT_FALSE(IsGround(headPlain));
+
+    // At full glow the head and the body are both lighter.
+    car->highlightValue = 10;
+    car->ForceAcceleration = false;
+    Engine::Object::Destroy(camera->gameObject());
+    const Engine::Image lit = Shoot(*car, (tail + head) * 0.5f, "car_whole_glowing.png", true);
+    const Rgb headLit = pixel(lit);
+    const Rgb bodyLit = At(lit, Vector3(path[3].x, car->Offset() + 0.25f, path[3].z));
+    EXPECT_GT(headLit.g, headPlain.g + 30);
+    EXPECT_GT(bodyLit.g, bodyPlain.g + 30);
 }
 
 } // namespace
