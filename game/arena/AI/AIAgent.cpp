@@ -1,10 +1,10 @@
 #include "game/arena/AI/AIAgent.h"
 
-#include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/AI/AIManager.h"
 #include "game/arena/Car/Car.h"
 #include "game/arena/Collision/CollisionEngine.h"
 #include "game/arena/Collision/CollisionLayers.h"
+#include "game/arena/Debug/DebugUtils.h"
 #include "game/arena/Settings/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -232,9 +232,9 @@ void AIAgent::ClearFoundLists()
 void AIAgent::DrawDebug()
 {
     const Vector3 from = Position();
-    for (const Sensed& s : foundEnemy) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::green);
-    for (const Sensed& s : foundBonus) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::blue);
-    for (const Sensed& s : foundObstacle) HalvornTools::DrawDebugLine(from, s.center, Engine::Color::red);
+    for (const Sensed& s : foundEnemy) DebugUtils::DrawLine(from, s.center, Engine::Color::green);
+    for (const Sensed& s : foundBonus) DebugUtils::DrawLine(from, s.center, Engine::Color::blue);
+    for (const Sensed& s : foundObstacle) DebugUtils::DrawLine(from, s.center, Engine::Color::red);
 }
 
 } // namespace Roadix

@@ -66,7 +66,7 @@ public:
     // Eases currentZoom by one frame, then the camera position for the ground point pos.
     Engine::Vector3 CalcPosition(Engine::Vector3 pos);
     // The point's viewport position lies within 0 .. 1 on both axes (depth not tested).
-    bool PointInFrustum(Engine::Vector3 point) const;
+    bool PointInFrustum(Engine::Vector3 point) const override;
     // fullHd: screens above 1080 lines drop to 1080 at the camera's aspect; else 720 lines.
     void SetCameraResolution(bool fullHd);
 

@@ -2,9 +2,9 @@
 #include "game/arena/Car/CarColoring.h"
 #include "game/arena/Car/CarPieces.h"
 
-#include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/AI/AIAgent.h"
-#include "game/arena/Collision/DebugCircle.h"
+#include "game/arena/Drawing/CarBodyArt.h"
+#include "game/arena/Drawing/CarPieceShader.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -123,7 +123,12 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     carFront = frontPart;
     carBack = make(skin.back, "CarBack");
     if (skin.newVersion) activeSkinTexture = skinTexture;
-    CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
+    // The painted materials take the glow, through the pieces' shader.
+    highlightMaterials = CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
+    for (const auto& material : highlightMaterials) material->shader = CarPieceShader::Shared();
+    carBody = skin.carBody.empty() ? CarBodyArt::Body() : skin.carBody;
+    highlightValue = 0;
+    highlightTime = 0;
 
     if (isMe_) {
         if (carArrowPrefab) {
@@ -347,7 +352,7 @@ void Car::Update()
         SteerPlayer();
         RotateCarBack(false);
     }
-    DrawDebug();
+    UpdateDrawing();
 }
 
 void Car::FixedUpdate()
@@ -481,17 +486,6 @@ void Car::OnDestroy()
     isSpawned = false;
     SetInteractableAlive(false);
     RemoveColliders();
-}
-
-void Car::DrawDebug()
-{
-    const DebugSettings* debug = settings ? settings->debugSettings.Get() : nullptr;
-    if (!debug) return;
-    if (debug->showPathLine)
-        for (std::size_t i = 1; i < points.size(); ++i)
-            HalvornTools::DrawDebugLine(Xyz(points[i - 1]), Xyz(points[i]), Engine::Color::red);
-    if (debug->showPartsLinkPoint)
-        for (const Vector4& p : points) DrawDebugCircle(Xyz(p), 0.3f, Engine::Color::green);
 }
 
 } // namespace Roadix

@@ -19,10 +19,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/sdl/MaterialPropertyBlock.h"
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -82,7 +85,23 @@ public:
     void OnCollisionEvent(CollisionEngineCollider& collider);
     void ShowBoomEffect();
 
+    // Drawing (CarDrawing.cpp), the second half of the frame step: the visibility test, the
+    // glow and the body's instanced draw, then the debug outlines.
+    void UpdateDrawing();
+    void CalcNeedToDraw();
+    void Highlight();
+    // The glow to show: the immortality blink while immortal, else the acceleration glow.
+    float HighlightValue() const;
+    void DrawBody();
+    void FillMaterialPropertyBlockPoints(Engine::Vector4 backPoint, bool backIsClosed, Engine::Vector4 frontPoint,
+                                         bool frontIsClose);
+    // The path itself (a car of up to MAX_LENGTH points) or one batch of a longer one.
+    void FillFillMaterialPropertyBlockCoords(const std::vector<Engine::Vector4>& coords, int coordsCount);
+    void FillFillMaterialPropertyBlockCoords(std::span<const Engine::Vector4> coords, int coordsCount);
+    void DrawCarMeshInstanced(int coordsCount);
     void DrawDebug() override;
+    // MAX_LENGTH identity matrices: the body shader places the instances itself.
+    static std::span<const Engine::Matrix4x4> matrices();
 
     // Movement and the fixed step.
     void Update() override;
@@ -161,6 +180,13 @@ public:
     float MagnetMultiplier = 1;
     float ManeuverabilityMultiplier = 1;
     int activeSkinTexture = 0;
+    // The body's sub-meshes (the skin's, else the generated strip).
+    std::vector<std::shared_ptr<const Engine::Mesh>> carBody;
+    Engine::MaterialPropertyBlock materialPropertyBlock;
+    float highlightValue = 0;
+    float highlightTime = 0;
+    // The head and tail materials painted at spawn, which glow with the body.
+    std::vector<std::shared_ptr<Engine::Material>> highlightMaterials;
 
     // Cars set up so far in the process (their height offsets cycle through 100 values).
     static inline int globalOffset = 0;
@@ -202,6 +228,7 @@ private:
     std::shared_ptr<CollisionEngineCircleCollider> senseCollider;
     std::vector<std::shared_ptr<CollisionEngineCircleCollider>> colliders;
     bool colliderAlreadyRemoved = false;
+    bool textureWarned_ = false;
     // Running boosters in the order they started, at most one per class.
     std::vector<std::pair<std::type_index, std::shared_ptr<IBonusExecutor>>> bonusBoosters;
 };

@@ -1,6 +1,6 @@
 #include "game/arena/Collision/CollisionEngineCircleCollider.h"
 
-#include "game/arena/Collision/DebugCircle.h"
+#include "game/arena/Debug/DebugUtils.h"
 #include "game/arena/Collision/CollisionGrid.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "platform/engine/math/Mathf.h"
@@ -62,7 +62,7 @@ void CollisionEngineCircleCollider::DrawDebug()
         if (Layer() == CollisionLayers::kBonus) return;
         color = Engine::Color::blue;
     } else color = Engine::Color::green;
-    DrawDebugCircle(center_, radius_, color);
+    DebugUtils::DrawCircle(center_, radius_, color);
 }
 
 } // namespace Roadix

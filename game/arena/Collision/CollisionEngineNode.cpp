@@ -1,8 +1,8 @@
 #include "game/arena/Collision/CollisionEngineNode.h"
 
-#include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/Collision/CollisionEngineCollider.h"
 #include "game/arena/Collision/CollisionLayers.h"
+#include "game/arena/Debug/DebugUtils.h"
 
 #include <algorithm>
 
@@ -128,12 +128,7 @@ void CollisionEngineNode::DrawDebug() const
     if (!ownSquare) return;
     const float x0 = static_cast<float>(pos.x) * nodeSize - mapHalfWidth;
     const float z0 = static_cast<float>(pos.y) * nodeSize - mapHalfLength;
-    const Engine::Vector3 a(x0, 0.2f, z0), b(x0 + nodeSize, 0.2f, z0), c(x0 + nodeSize, 0.2f, z0 + nodeSize),
-        d(x0, 0.2f, z0 + nodeSize);
-    HalvornTools::DrawDebugLine(a, b, Engine::Color::green);
-    HalvornTools::DrawDebugLine(b, c, Engine::Color::green);
-    HalvornTools::DrawDebugLine(c, d, Engine::Color::green);
-    HalvornTools::DrawDebugLine(d, a, Engine::Color::green);
+    DebugUtils::DrawQuad(Engine::Vector3(x0, 0, z0), nodeSize, nodeSize, Engine::Color::green);
 }
 
 } // namespace Roadix

@@ -68,7 +68,7 @@ void DrawingWorker::RemoveMatrix(const std::shared_ptr<DrawingInfo>& info)
 void DrawingWorker::Draw(Engine::Renderer& renderer) const
 {
     if (!mesh_ || !material_) return;
-    for (const auto& pair : pairList_) renderer.DrawMeshInstanced(*mesh_, *material_, pair->Matrices, {}, layer);
+    for (const auto& pair : pairList_) renderer.DrawMeshInstanced(*mesh_, *material_, pair->Matrices, std::span<const Engine::Color>(), layer);
 }
 
 } // namespace Roadix

@@ -113,11 +113,13 @@ void Renderer::ClearDrawList()
     vertices_.clear();
     triangles_.clear();
     items_.clear();
+    submittedDraws_ = 0;
 }
 
-std::uint32_t Renderer::AddItem(const Material& material, int layer)
+std::uint32_t Renderer::AddItem(const Material& material, int layer, std::shared_ptr<const Texture> texture)
 {
-    items_.push_back(Item{material.texture, material.renderQueue, layer});
+    ++submittedDraws_;
+    items_.push_back(Item{texture ? std::move(texture) : material.texture, material.renderQueue, layer});
     return static_cast<std::uint32_t>(items_.size() - 1);
 }
 
@@ -131,6 +133,11 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4x4& m, Color color, std::ui
         vertices_.push_back(WorldVertex{m.MultiplyPoint3x4(mesh.vertices[i]), hasUv ? mesh.uv[i] : Vector2(),
                                         SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
     }
+    SubmitTriangles(mesh, base, item);
+}
+
+void Renderer::SubmitTriangles(const Mesh& mesh, std::uint32_t base, std::uint32_t item)
+{
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         triangles_.push_back(Triangle{{base + static_cast<std::uint32_t>(mesh.triangles[t]),
                                        base + static_cast<std::uint32_t>(mesh.triangles[t + 1]),
@@ -139,11 +146,43 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4x4& m, Color color, std::ui
     }
 }
 
+void Renderer::SubmitShaded(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
+                            const MaterialPropertyBlock& properties, std::uint32_t item)
+{
+    const std::size_t perInstance = mesh.vertices.size();
+    shaded_.assign(perInstance * matrices.size(), ShadedVertex{});
+    material.shader->Shade(ShaderDraw{mesh, material, properties, matrices}, shaded_);
+    vertices_.reserve(vertices_.size() + shaded_.size());
+    triangles_.reserve(triangles_.size() + mesh.triangles.size() / 3 * matrices.size());
+    for (std::size_t i = 0; i < matrices.size(); ++i) {
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        const ShadedVertex* instance = shaded_.data() + i * perInstance;
+        for (std::size_t v = 0; v < perInstance; ++v)
+            vertices_.push_back(WorldVertex{instance[v].position, instance[v].uv, ToSdlColor(instance[v].color)});
+        // A shader drops a triangle by folding it flat (collapsing corners onto each other or
+        // onto a line); those draw nothing and are not kept.
+        for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            const auto a = static_cast<std::uint32_t>(mesh.triangles[t]);
+            const auto b = static_cast<std::uint32_t>(mesh.triangles[t + 1]);
+            const auto c = static_cast<std::uint32_t>(mesh.triangles[t + 2]);
+            const Vector3 ab = instance[b].position - instance[a].position;
+            const Vector3 ac = instance[c].position - instance[a].position;
+            if (Vector3::Cross(ab, ac).sqrMagnitude() <= 1e-12f) continue;
+            triangles_.push_back(Triangle{{base + a, base + b, base + c}, item});
+        }
+    }
+}
+
 void Renderer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material, int layer,
                         Color tint)
 {
     if (!mesh.IsValid()) {
         Debug::LogError("Renderer: mesh with out-of-range indices or mismatched attributes skipped");
+        return;
+    }
+    if (material.shader) {
+        SubmitShaded(mesh, material, std::span<const Matrix4x4>(&localToWorld, 1), material.properties,
+                     AddItem(material, layer, material.properties.GetTexture("_MainTex")));
         return;
     }
     Submit(mesh, localToWorld, material.color * tint, AddItem(material, layer));
@@ -164,6 +203,25 @@ void Renderer::DrawMeshInstanced(const Mesh& mesh, const Material& material, std
         const Color tint = i < colors.size() ? colors[i] : Color::white;
         Submit(mesh, matrices[i], material.color * tint, item);
     }
+}
+
+void Renderer::DrawMeshInstanced(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
+                                 const MaterialPropertyBlock& properties, int layer, bool /*castShadows*/)
+{
+    if (matrices.empty()) return;
+    if (!mesh.IsValid()) {
+        Debug::LogError("Renderer: mesh with out-of-range indices or mismatched attributes skipped");
+        return;
+    }
+    const std::uint32_t item = AddItem(material, layer, properties.GetTexture("_MainTex"));
+    if (material.shader) {
+        SubmitShaded(mesh, material, matrices, properties, item);
+        return;
+    }
+    const Color color = material.color * properties.GetColor("_Color", Color::white);
+    vertices_.reserve(vertices_.size() + mesh.vertices.size() * matrices.size());
+    triangles_.reserve(triangles_.size() + mesh.triangles.size() / 3 * matrices.size());
+    for (const Matrix4x4& matrix : matrices) Submit(mesh, matrix, color, item);
 }
 
 int Renderer::TargetWidth(const CameraView& camera) const

@@ -51,6 +51,14 @@ public:
     // of the same index.
     void DrawMeshInstanced(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
                            std::span<const Color> colors = {}, int layer = 0);
+    // An instanced draw with named values for the material's shader (Shader.h). Without a
+    // shader the matrices place the instances and "_Color", when set, tints them. "_MainTex",
+    // when set, is drawn in place of the material's texture. Nothing here casts shadows; the
+    // flag is kept for the callers' sake.
+    void DrawMeshInstanced(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
+                           const MaterialPropertyBlock& properties, int layer = 0, bool castShadows = true);
+    // Draw calls submitted since the draw list was last emptied.
+    int submittedDrawCalls() const { return submittedDraws_; }
     void Render(const CameraView& camera);
     void ClearDrawList();
     int submittedTriangles() const { return static_cast<int>(triangles_.size()); }
@@ -113,7 +121,10 @@ private:
     };
 
     void Submit(const Mesh& mesh, const Matrix4x4& localToWorld, Color color, std::uint32_t item);
-    std::uint32_t AddItem(const Material& material, int layer);
+    void SubmitShaded(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
+                      const MaterialPropertyBlock& properties, std::uint32_t item);
+    void SubmitTriangles(const Mesh& mesh, std::uint32_t base, std::uint32_t item);
+    std::uint32_t AddItem(const Material& material, int layer, std::shared_ptr<const Texture> texture = nullptr);
     void ApplyClip();
     int WindowHeight() const;
     SDL_FPoint ToSdl(Vector2 bottomLeft) const;
@@ -128,6 +139,8 @@ private:
     std::vector<std::uint32_t> sorted_;
     std::vector<SDL_Vertex> batch_;
     std::vector<SDL_Rect> clipStack_;
+    std::vector<ShadedVertex> shaded_;
+    int submittedDraws_ = 0;
     Stats stats_;
     Stats frameStats_;
 };
