@@ -1,19 +1,17 @@
 #include "HalvornTools/ECSGame/ECSUtils.h"
 #include "HalvornTools/ECSGame/GameTimeController.h"
+#include "HalvornTools/services/RateApp/RateWindowLook.h"
 #include "HalvornTools/services/RecordingXdgOpen.h"
 #include "game/meta/MetaFixture.h"
 #include "game/meta/CarGameTimeController.h"
 #include "game/meta/CarsRateApp.h"
 #include "game/meta/RateUs/RateStar.h"
 #include "game/meta/RateUs/UIRateUsWindow.h"
-#include "platform/engine/sdl/PngWriter.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,14 +74,6 @@ protected:
         return lit;
     }
     void ClickStar(int stars) { Click(CentreOf(window->stars[static_cast<std::size_t>(stars - 1)].Get())); }
-    void KeepPicture(const Engine::Image& frame, const std::string& name)
-    {
-        const auto path = temp / name;
-        ASSERT_TRUE(Engine::PngWriter::Write(frame, path.string()));
-        if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
 
     Tests::RecordingXdgOpen opener_;
     std::int64_t now = 638'000'000'000'000'000;
@@ -238,34 +228,12 @@ TEST_F(RateUsPromptTest, PictureOfTheRateUsScreen)
     ClickStar(3);
     DrawFrame(background);
     const Engine::Image frame = DrawFrame(background);
-    KeepPicture(frame, "rate_us_screen.png");
-    // Star i sits at (400 + 120 i, 400): three gold, two grey.
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        const auto p = Pixel(frame, 400 + 120 * i, 400);
-        if (i < 3) {
-            EXPECT_GT(p[0], 220);
-            EXPECT_GT(p[1], 150);
-            EXPECT_LT(p[2], 90);
-        } else {
-            EXPECT_NEAR(p[0], 204, 12);
-            EXPECT_NEAR(p[2], 219, 12);
-        }
-    }
-    // The hint below the stars: dark text on the light card.
-    int ink = 0;
-    for (int y = 310 - 20; y < 310 + 20; ++y)
-        for (int x = 640 - 200; x < 640 + 200; ++x) {
-            const auto p = Pixel(frame, x, y);
-            ink += p[0] < 90 && p[1] < 90 && p[2] < 90;
-        }
-    EXPECT_GT(ink, 50);
-    // The card is light, the screen around it dimmed, the rate button blue.
-    EXPECT_GT(Pixel(frame, 640, 560)[0], 230);
-    EXPECT_LT(Pixel(frame, 100, 100)[1], 90);
-    const auto button = Pixel(frame, 640, 145 + 35);
-    EXPECT_GT(button[2], 200);
-    EXPECT_LT(button[0], 120);
+    Tests::RateWindowLook::Keep(frame, temp.path(), "rate_us_screen.png");
+    // Three gold stars, two grey; the hint's dark text below them; the light card on the
+    // dimmed screen, the blue rate button.
+    Tests::RateWindowLook::ExpectStars(frame, 3);
+    EXPECT_GT(Tests::RateWindowLook::Ink(frame, 640, 310, 400, 40), 50);
+    Tests::RateWindowLook::ExpectCard(frame);
 }
 
 } // namespace
