@@ -17,6 +17,8 @@
 #include "game/meta/Ads/AdsScene.h"
 #include "game/meta/Ads/ShopButton.h"
 #include "game/meta/MetaScene.h"
+#include "game/meta/Debug/CarsDebugPanel.h"
+#include "game/meta/Notifications/CarsNotifications.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -67,10 +69,13 @@ void RegisterGameScene()
         if (!HalvornTools::PushNotifications::PushNotificationsManager::instance())
             Engine::GameObject::Create("PushNotifications")
                 ->AddComponent<HalvornTools::PushNotifications::PushNotificationsManager>();
+        // The return-to-play notification, on the service above.
+        Engine::GameObject::Create("CarsNotifications")->AddComponent<CarsNotifications>();
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Until the main menu has its shop button, this one opens the coins window.
         ShopButton::CreateUnderWindows();
+        CarsDebugPanel::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
         // Play and pause in the top-right corner; never in Release builds.

@@ -14,6 +14,7 @@
 #include "HalvornTools/ECSGame/Player/Level/PlayerLevelController.h"
 #include "HalvornTools/ECSGame/Player/Money/PlayerMoneyController.h"
 #include "HalvornTools/ECSGame/Player/PlayerController.h"
+#include "HalvornTools/ECSGame/RateAppAdvanced/RateAppAdvanced.h"
 #include "HalvornTools/ECSGame/StringChar.h"
 #include "HalvornTools/ECSGame/ViewControllerBase.h"
 #include "platform/ecs/UpdateOrder.h"
@@ -49,6 +50,7 @@ void RegisterECSGameTypes(Reflect::Registry& registry)
         .Base<Controller>()
         .Abstract()
         .Attribute(Ecs::UpdateAfter<Player::Money::PlayerMoneyController>());
+    RateApp::RegisterRateAppAdvancedTypes(registry);
 }
 
 void RegisterECSGameControllers(Reflect::Registry& registry)

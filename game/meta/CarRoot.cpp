@@ -12,6 +12,7 @@
 #include "game/meta/ChestController.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/QuestChestController.h"
+#include "game/meta/RateUsData.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "game/meta/Skins/SkinsController.h"
 #include "platform/di/Container.h"
@@ -51,6 +52,7 @@ void CarRoot::RegisterTypes(Reflect::Registry& registry)
     if (registry.Find<CarRoot>()) return;
     CarStats::RegisterType(registry);
     RegisterSkinRecords(registry);
+    RateUsData::RegisterType(registry);
     using HalvornTools::ECSGame::Controller;
     registry.Class<CarGameController>("Roadix.CarGameController").Base<Controller>();
     registry.Class<CarGameTimeController>("Roadix.CarGameTimeController")

@@ -1,12 +1,16 @@
 #include "app/GameSetup.h"
 
 #include "HalvornTools/CoreFixture.h"
+#include "HalvornTools/debug/DebugPanelSettings.h"
+#include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
 #include "game/arena/Camera/PlayerCamera.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
 #include "game/arena/Game/MatchStartHint.h"
+#include "game/meta/Notifications/CarsNotifications.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/sdl/Camera.h"
 #include "platform/engine/sdl/Input.h"
 #include "platform/engine/sdl/Renderer.h"
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +112,24 @@ TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheHint)
     EXPECT_LT(frameEdge[0] + frameEdge[1] + frameEdge[2], 200);
     // The start hint is gone while the player drives; the frame draws a bounded amount.
     EXPECT_GT(window->renderer().frameStats().triangles, 1000);
+}
+
+TEST_F(ArenaFrameTest, TheSceneSchedulesTheReturnNotificationAndListsTheGamesDebugPage)
+{
+    Frames(2);
+    using HalvornTools::PushNotifications::PushNotificationsManager;
+    PushNotificationsManager* service = PushNotificationsManager::instance();
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(Roadix::CarsNotifications::instance());
+    ASSERT_EQ(service->configs.size(), 1u);
+    EXPECT_EQ(service->configs[0].configId, "after_game_time");
+    ASSERT_EQ(PushNotificationsManager::manager()->scheduled().size(), 1u);
+    EXPECT_EQ(PushNotificationsManager::manager()->scheduled()[0].notification.deliveryTime,
+              Roadix::CarsNotifications::CalcAfterTimeToPlayDate());
+
+    const auto& items = HalvornTools::DebugTools::DebugPanelSettings::instance().itemViews;
+    EXPECT_NE(std::find(items.begin(), items.end(), "CarsDebugPanel"), items.end());
+    EXPECT_NE(Engine::Templates::Find("CarsDebugPanel"), nullptr);
 }
 
 } // namespace

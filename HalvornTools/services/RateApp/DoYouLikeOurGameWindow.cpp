@@ -21,8 +21,6 @@ using Engine::Vector2;
 using Engine::UI::DefaultControls;
 using Engine::UI::RectTransform;
 
-constexpr int kStars = 5;
-
 void Build(Engine::GameObject& root)
 {
     UI::FillParentRect::Fill(RectTransform::Of(&root));
@@ -31,21 +29,11 @@ void Build(Engine::GameObject& root)
     WindowArt::Title(card, "Do you like our game?");
     Engine::UI::Button* close = WindowArt::CloseButton(card);
 
-    Engine::GameObject* row = DefaultControls::CreateUIObject("Stars", card, Vector2(600, 110));
-    RectTransform::Of(row)->SetAnchoredPosition(Vector2(0, 40));
-    for (int i = 0; i < kStars; ++i) {
-        Engine::UI::Image* unlit = DefaultControls::CreateImage("Star" + std::to_string(i + 1), row->transform(),
-                                                                Vector2(100, 100), WindowArt::kUnlitStar);
-        unlit->sprite = WindowArt::StarSprite();
-        RectTransform::Of(unlit->gameObject())->SetAnchoredPosition(Vector2(-240.0f + 120.0f * i, 0));
-        auto* button = unlit->gameObject()->AddComponent<Engine::UI::Button>();
-        button->targetGraphic = Engine::Ref<Engine::UI::Graphic>(unlit);
-        Engine::UI::Image* lit = DefaultControls::CreateImage("Checked", unlit->transform(), Vector2(100, 100),
-                                                              WindowArt::kLitStar);
-        lit->sprite = WindowArt::StarSprite();
-        lit->raycastTarget = false;
+    for (const WindowArt::Star& star : WindowArt::StarRow(card, "Checked")) {
+        auto* button = star.unlit->gameObject()->AddComponent<Engine::UI::Button>();
+        button->targetGraphic = Engine::Ref<Engine::UI::Graphic>(star.unlit);
         window->starButtons.emplace_back(button);
-        window->starChecked.emplace_back(lit->gameObject());
+        window->starChecked.emplace_back(star.lit->gameObject());
     }
 
     Engine::UI::Text* thanks = DefaultControls::CreateText("StarsSelected", card, "Thank you for your rating!", 26,

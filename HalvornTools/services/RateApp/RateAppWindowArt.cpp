@@ -109,4 +109,23 @@ std::shared_ptr<Engine::UI::Sprite> StarSprite()
     return star;
 }
 
+std::vector<Star> StarRow(Engine::Transform* card, const std::string& litName)
+{
+    Engine::GameObject* row = DefaultControls::CreateUIObject("Stars", card, Vector2(600, 110));
+    RectTransform::Of(row)->SetAnchoredPosition(Vector2(0, 40));
+    std::vector<Star> stars;
+    for (int i = 0; i < 5; ++i) {
+        Star star;
+        star.unlit = DefaultControls::CreateImage("Star" + std::to_string(i + 1), row->transform(), Vector2(100, 100),
+                                                  kUnlitStar);
+        star.unlit->sprite = StarSprite();
+        RectTransform::Of(star.unlit->gameObject())->SetAnchoredPosition(Vector2(-240.0f + 120.0f * i, 0));
+        star.lit = DefaultControls::CreateImage(litName, star.unlit->transform(), Vector2(100, 100), kLitStar);
+        star.lit->sprite = StarSprite();
+        star.lit->raycastTarget = false;
+        stars.push_back(star);
+    }
+    return stars;
+}
+
 } // namespace HalvornTools::RateApp::WindowArt

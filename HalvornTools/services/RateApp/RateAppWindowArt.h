@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -12,6 +13,7 @@ class Transform;
 }
 namespace Engine::UI {
 class Button;
+class Image;
 class Sprite;
 class Text;
 }
@@ -32,5 +34,14 @@ Engine::UI::Button* CloseButton(Engine::Transform* card);
 Engine::UI::Button* MainButton(Engine::Transform* card, const std::string& name, const std::string& label);
 // A white five-pointed star, tinted by the image's colour.
 std::shared_ptr<Engine::UI::Sprite> StarSprite();
+
+// A grey star and, over it, its gold look (which takes no taps).
+struct Star {
+    Engine::UI::Image* unlit = nullptr;
+    Engine::UI::Image* lit = nullptr;
+};
+// Five stars in a row above the card's middle, "Star1" to "Star5"; each gold look is a child
+// named litName.
+std::vector<Star> StarRow(Engine::Transform* card, const std::string& litName);
 
 } // namespace HalvornTools::RateApp::WindowArt

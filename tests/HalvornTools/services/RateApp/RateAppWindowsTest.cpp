@@ -8,10 +8,10 @@
 #include "HalvornTools/services/RateApp/RateAppAdvancedSettings.h"
 #include "HalvornTools/services/RateApp/RateAppButton.h"
 #include "HalvornTools/services/RateApp/RateAppNativeWindow.h"
+#include "HalvornTools/services/RateApp/RateWindowLook.h"
 #include "HalvornTools/services/RecordingXdgOpen.h"
 #include "HalvornTools/services/SmtpTestServer.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/sdl/PngWriter.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -271,25 +271,9 @@ TEST_F(RateAppWindowsTest, PicturesOfTheRateAndFeedbackWindows)
     DrawFrame(background);
     const Engine::Image stars = DrawFrame(background);
     KeepPicture(stars, "rate_us_window.png");
-    // Star i sits at (400 + 120 i, 400): four gold, the fifth grey.
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        const auto p = Pixel(stars, 400 + 120 * i, 400);
-        if (i < 4) {
-            EXPECT_GT(p[0], 220);
-            EXPECT_GT(p[1], 150);
-            EXPECT_LT(p[2], 90);
-        } else {
-            EXPECT_NEAR(p[0], 204, 12);
-            EXPECT_NEAR(p[2], 219, 12);
-        }
-    }
-    // The card is light, the screen around it dimmed, the rate button blue.
-    EXPECT_GT(Pixel(stars, 640, 560)[0], 230);
-    EXPECT_LT(Pixel(stars, 100, 100)[1], 90);
-    const auto button = Pixel(stars, 640, 145 + 35);
-    EXPECT_GT(button[2], 200);
-    EXPECT_LT(button[0], 120);
+    // Four gold stars, the fifth grey; the light card on the dimmed screen, the blue button.
+    Tests::RateWindowLook::ExpectStars(stars, 4);
+    Tests::RateWindowLook::ExpectCard(stars);
 
     MessageToDevelopersWindow* feedback = MessageToDevelopersWindow::Show();
     feedback->message->SetText("The boosters are great, more skins please");
@@ -298,13 +282,7 @@ TEST_F(RateAppWindowsTest, PicturesOfTheRateAndFeedbackWindows)
     KeepPicture(form, "feedback_window.png");
     EXPECT_FALSE(rate->shown());
     // The input field's dark text inside its box at the card's middle.
-    int ink = 0;
-    for (int y = 380 - 75; y < 380 + 75; ++y)
-        for (int x = 640 - 330; x < 640 + 330; ++x) {
-            const auto p = Pixel(form, x, y);
-            ink += p[0] < 90 && p[1] < 90 && p[2] < 90;
-        }
-    EXPECT_GT(ink, 300);
+    EXPECT_GT(Tests::RateWindowLook::Ink(form, 640, 380, 660, 150), 300);
 
     feedback->SetIsSending(true);
     DrawFrame(background);

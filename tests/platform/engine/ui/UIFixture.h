@@ -25,10 +25,15 @@ namespace Tests {
 
 // An engine with a screen of the given size (no window unless asked for), one root canvas
 // scaled 1:1 to it and an event system. Pointer helpers feed SDL events to the engine's input
-// (positions in bottom-left pixels) and run a frame.
-class UIFixture : public EngineFixture {
+// (positions in bottom-left pixels) and run a frame. UIFixtureOn<F> puts the same over another
+// engine fixture F (one that also places game objects, say).
+template <class Base>
+class UIFixtureOn : public Base {
 protected:
-    explicit UIFixture(int width = 800, int height = 600) : width_(width), height_(height)
+    // Derived fixtures name their base's hooks by it (UIFixture::TearDown()).
+    using UIFixture = UIFixtureOn;
+
+    explicit UIFixtureOn(int width = 800, int height = 600) : width_(width), height_(height)
     {
         Engine::Screen::ResetForTests();
         Engine::Screen::SetSizeWithoutWindow(width, height);
@@ -40,7 +45,7 @@ protected:
                                                                            static_cast<float>(height)));
         events = Engine::UI::DefaultControls::EnsureEventSystem();
     }
-    ~UIFixture() override
+    ~UIFixtureOn() override
     {
         Engine::Input::Current().Reset();
         Engine::Input::Current().SetTouchSupported(std::nullopt);
@@ -91,7 +96,7 @@ protected:
         auto& input = Engine::Input::Current();
         input.BeginFrame();
         for (const SDL_Event& e : events) input.Feed(e);
-        Step();
+        this->Step();
     }
 
     SDL_Event Mouse(Uint32 type, Engine::Vector2 at) const
@@ -149,5 +154,7 @@ private:
     int width_;
     int height_;
 };
+
+using UIFixture = UIFixtureOn<EngineFixture>;
 
 } // namespace Tests
