@@ -77,7 +77,7 @@ protected:
     // that is set, to look at.
     void KeepPicture(const Engine::Image& frame, const std::string& name)
     {
-        const auto path = temp / name;
+        const auto path = this->temp / name;
         ASSERT_TRUE(Engine::PngWriter::Write(frame, path.string()));
         if (const char* keep = std::getenv("ROADIX_KEEP_PICTURES"))
             std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
