@@ -12,7 +12,7 @@ namespace Roadix {
 void MetaInstaller::InstallBindings(Di::Container& container)
 {
     if (!container.HasBinding<Settings>()) container.Bind<Settings>().FromInstance(settings_);
-    container.Bind<PlayerMeta, ICarPlayerStats>().AsSingle().NonLazy();
+    container.Bind<PlayerMeta, ICarPlayerStats, IBonusPlayerMeta>().AsSingle().NonLazy();
     container.Bind<SkinManager, Di::IInitializable>().FromInstance(skins_);
     container.Bind<CarsAnalytics>().FromInstance(analytics_);
 }
