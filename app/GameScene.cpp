@@ -2,6 +2,7 @@
 
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/debug/DebugPanel.h"
+#include "HalvornTools/debug/Tweaks/DebugStopTime.h"
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
@@ -13,6 +14,7 @@
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
+#include "game/arena/Installers/ArenaScene.h"
 #include "game/meta/MetaScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -44,6 +46,8 @@ void RegisterGameScene()
 {
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
+        // The arena first: its HUD lies under the windows, which open over everything.
+        ArenaScene arena = ArenaScene::Create();
         EnsureWindowRoot();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
         // The SDK managers register their analytics back ends before the hub starts.
@@ -54,7 +58,9 @@ void RegisterGameScene()
         integrations->AddComponent<HalvornTools::Ads::MaxSDKManager>();
         Engine::GameObject::Create("Analytics")->AddComponent<HalvornTools::Analytics::AnalyticsManager>();
         // The game root (which also asks for consent each frame), its saved world and the skins.
-        MetaScene::Create();
+        MetaScene::Create(arena);
+        // One container for the arena and the meta game; it starts on the first frame.
+        arena.Start();
         // Service pages join the panel's page list before the panel builds its tabs.
         HalvornTools::Internet::InternetDebugView::RegisterTemplate();
         // Local notifications: shows what fell due while the game was closed, reschedules on
@@ -66,8 +72,11 @@ void RegisterGameScene()
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
-        // Play and pause in the top-right corner and on the space bar; never in Release builds.
-        HalvornTools::DebugTools::PlayPauseView::CreateInScene();
+        // Play and pause in the top-right corner; never in Release builds.
+        // The space bar speeds the car up, so the pause key is P here.
+        if (auto* playPause = HalvornTools::DebugTools::PlayPauseView::CreateInScene())
+            if (auto* key = playPause->GetComponentInChildren<HalvornTools::DebugTools::DebugStopTime>(true))
+                key->button = Engine::KeyCode::P;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "GameSetup.h"
 
+#include "game/arena/Game/ArenaSeed.h"
+
 #include "platform/engine/Files.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/engine/Log.h"
@@ -9,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +25,7 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     std::string dataDir;
+    std::optional<std::uint32_t> seed;
 };
 
 int Run(const Options& options)
@@ -33,6 +37,7 @@ int Run(const Options& options)
         Engine::PlayerPrefs::SetFilePath(std::filesystem::path(options.dataDir) / "prefs.json");
     }
 
+    Roadix::ArenaSeed::Fix(options.seed);
     Engine::Runtime runtime;
     Engine::WindowOptions windowOptions;
     windowOptions.headless = options.headless;
@@ -58,9 +63,13 @@ int main(int argc, char** argv)
     headless->needs(framesOption);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this picture file (PNG)");
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences (default: the user's data folder)");
+    std::uint32_t seed = 0;
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the arena's randomness: with --headless the run repeats exactly");
     cli.set_version_flag("--version", ROADIX_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (framesOption->count() > 0) options.frames = frames;
+    if (seedOption->count() > 0) options.seed = seed;
 
     try {
         return Run(options);

@@ -2,6 +2,7 @@
 
 #include "game/arena/Bonus/IBonusPlayerMeta.h"
 #include "game/arena/Car/ICarPlayerStats.h"
+#include "game/arena/Game/IGameProgress.h"
 #include "game/meta/CarStats.h"
 #include "platform/di/Lifecycle.h"
 
@@ -14,7 +15,7 @@ class Settings;
 
 // The one way the arena and the screens read and change the player's saved progress. It
 // keeps nothing: every call reaches the game root's controllers at call time.
-class PlayerMeta : public ICarPlayerStats, public IBonusPlayerMeta, public Di::IInjectable {
+class PlayerMeta : public ICarPlayerStats, public IGameProgress, public IBonusPlayerMeta, public Di::IInjectable {
 public:
     PlayerMeta() = default;
     explicit PlayerMeta(Settings* settings) : settings(settings) {}
@@ -33,8 +34,8 @@ public:
     void SetTotalKills(int v) { SetStat([v](CarStats& s) { s.TotalKills = v; }); }
     int TotalDeaths() const { return stats().TotalDeaths; }
     void SetTotalDeaths(int v) { SetStat([v](CarStats& s) { s.TotalDeaths = v; }); }
-    int GamesPlayed() const { return stats().GamesPlayed; }
-    void SetGamesPlayed(int v) { SetStat([v](CarStats& s) { s.GamesPlayed = v; }); }
+    int GamesPlayed() const override { return stats().GamesPlayed; }
+    void SetGamesPlayed(int v) override { SetStat([v](CarStats& s) { s.GamesPlayed = v; }); }
     int PlayerPlace() const { return stats().PlayerPlace; }
     void SetPlayerPlace(int v) { SetStat([v](CarStats& s) { s.PlayerPlace = v; }); }
     float TotalTime() const { return stats().TotalTime; }
@@ -45,12 +46,12 @@ public:
     void SetMaxInSessionFood(float v) override { SetStat([v](CarStats& s) { s.MaxInSessionFood = v; }); }
     float SessionFood() const override { return stats().SessionFood; }
     void SetSessionFood(float v) override { SetStat([v](CarStats& s) { s.SessionFood = v; }); }
-    float CarLength() const { return stats().CarLength; }
-    void SetCarLength(float v) { SetStat([v](CarStats& s) { s.CarLength = v; }); }
-    float MaxInSessionCarLength() const { return stats().MaxInSessionCarLength; }
-    void SetMaxInSessionCarLength(float v) { SetStat([v](CarStats& s) { s.MaxInSessionCarLength = v; }); }
-    float CarLengthTotal() const { return stats().CarLengthTotal; }
-    void SetCarLengthTotal(float v) { SetStat([v](CarStats& s) { s.CarLengthTotal = v; }); }
+    float CarLength() const override { return stats().CarLength; }
+    void SetCarLength(float v) override { SetStat([v](CarStats& s) { s.CarLength = v; }); }
+    float MaxInSessionCarLength() const override { return stats().MaxInSessionCarLength; }
+    void SetMaxInSessionCarLength(float v) override { SetStat([v](CarStats& s) { s.MaxInSessionCarLength = v; }); }
+    float CarLengthTotal() const override { return stats().CarLengthTotal; }
+    void SetCarLengthTotal(float v) override { SetStat([v](CarStats& s) { s.CarLengthTotal = v; }); }
 
     // The cars' counters.
     void AddKill() override { SetTotalKills(TotalKills() + 1); }
@@ -60,8 +61,8 @@ public:
     void RestartGame();
     int GamesPlayedInSession() const;
     bool firstLaunch() const;
-    void Save();
-    void SelectSkin(int skinIndex);
+    void Save() override;
+    void SelectSkin(int skinIndex) override;
     std::string Nickname() const { return "Player"; }
 
     // The amount rounded half to even.

@@ -4,6 +4,7 @@
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace Di {
@@ -180,7 +181,9 @@ detail::Instance Container::Instantiate(detail::Binding& binding)
 
 void Container::Inject(IInjectable& object)
 {
-    if (!injected_.insert(&object).second) return;
+    auto& by = object.injectedBy_;
+    if (std::find(by.begin(), by.end(), serial_) != by.end()) return;
+    by.push_back(serial_);
     object.Inject(*this);
 }
 
@@ -305,7 +308,16 @@ void Container::Dispose()
     disposables_.clear();
     for (auto& b : bindings_) b->single.reset();
     while (!owned_.empty()) owned_.pop_back();
-    injected_.clear();
+}
+
+} // namespace Di
+
+namespace Di {
+
+std::uint64_t Container::NextSerial()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
 }
 
 } // namespace Di

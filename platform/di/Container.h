@@ -133,7 +133,9 @@ private:
     std::vector<Order> orders_;
     std::vector<const detail::Binding*> makingStack_;
     std::vector<std::shared_ptr<void>> owned_; // in creation order, released in reverse
-    std::unordered_set<const IInjectable*> injected_;
+    // Never reused, unlike an address.
+    std::uint64_t serial_ = NextSerial();
+    static std::uint64_t NextSerial();
     std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> groups_;
     std::vector<Live<IInitializable>> initializables_;
     std::vector<Live<ITickable>> tickables_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace Di {
 
 class Container;
@@ -34,8 +37,18 @@ public:
 // creates, before their Awake. Inject reads what the object needs from the container.
 class IInjectable {
 public:
+    IInjectable() = default;
+    // A copy is a new object, injected afresh.
+    IInjectable(const IInjectable&) {}
+    IInjectable& operator=(const IInjectable&) { return *this; }
     virtual ~IInjectable() = default;
     virtual void Inject(Container& container) = 0;
+
+private:
+    friend class Container;
+    // Serial numbers of the containers that injected this object. Kept on the object rather
+    // than by address in the container, so a new object where a destroyed one lay is injected.
+    std::vector<std::uint64_t> injectedBy_;
 };
 
 } // namespace Di

@@ -3,6 +3,7 @@
 #include "HalvornTools/CoreFixture.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/sdl/Camera.h"
 #include "platform/engine/sdl/MeshRenderer.h"
@@ -23,8 +24,11 @@ TEST_F(GameSetupTest, AFrameOfTheGameDrawsEachMeshOnceThroughEachCamera)
 {
     Window window(WindowOptions{.width = 64, .height = 48, .headless = true});
     Roadix::SetUpGame(runtime());
-
-    // A known scene in the game's own: one camera and one two-triangle quad in front of it.
+    // The game's drawing passes over a known scene of the test's own (the game scene's objects
+    // go with the load): one camera and one two-triangle quad in front of it.
+    SceneManager::Register("known", [] {});
+    SceneManager::LoadScene("known");
+    Step();
     GameObject* cameraObject = GameObject::Create("camera");
     cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
     cameraObject->tag = Camera::kMainCameraTag;

@@ -78,7 +78,8 @@ MiniMap* MiniMap::Create(Engine::Transform* hud, Engine::Camera* minimapCamera, 
     UI::RectTransform* rect = UI::RectTransform::Of(frame->gameObject());
     rect->SetAnchors(Engine::Vector2(1, 1), Engine::Vector2(1, 1));
     rect->SetPivot(Engine::Vector2(1, 1));
-    rect->SetAnchoredPosition(Engine::Vector2(-12, -12));
+    // Below the play and pause button of the top-right corner.
+    rect->SetAnchoredPosition(Engine::Vector2(-12, -76));
 
     Engine::GameObject* viewObject = UI::DefaultControls::CreateUIObject("View", frame->transform(),
                                                                          Engine::Vector2(size, size));

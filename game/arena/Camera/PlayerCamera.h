@@ -6,12 +6,12 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/sdl/Camera.h"
 
 #include <memory>
 #include <optional>
 
 namespace Engine {
-class Camera;
 class Component;
 }
 

@@ -1,4 +1,6 @@
 #include "game/arena/Car/Car.h"
+#include "game/arena/Car/CarColoring.h"
+#include "game/arena/Car/CarPieces.h"
 
 #include "HalvornTools/Utils/DebugDraw.h"
 #include "game/arena/AI/AIAgent.h"
@@ -108,8 +110,9 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     lastScaleLength = static_cast<float>(s.carStartLength);
 
     // The pieces, from the skin's templates when they are registered.
+    CarPieces::RegisterDefaults();
     auto make = [this](const std::string& name, const char* fallback) {
-        const Engine::Template* source = name.empty() ? nullptr : Engine::Templates::Find(name);
+        const Engine::Template* source = Engine::Templates::Find(name.empty() ? fallback : name);
         if (source && diContainer) return diContainer->InstantiateTemplate(*source);
         if (source) return source->Instantiate();
         return Engine::GameObject::Create(fallback);
@@ -120,6 +123,7 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     carFront = frontPart;
     carBack = make(skin.back, "CarBack");
     if (skin.newVersion) activeSkinTexture = skinTexture;
+    CarColoring::Paint(frontPart->model ? frontPart->model.Get() : front, carBack.Get(), paint);
 
     if (isMe_) {
         if (carArrowPrefab) {

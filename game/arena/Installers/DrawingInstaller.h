@@ -4,7 +4,7 @@
 
 namespace Roadix {
 
-// Binds the instanced drawing service, made on first request and drawn every frame.
+// Binds the drawing service of the bonus items, made on first request.
 class DrawingInstaller final : public Di::Installer {
 public:
     void InstallBindings(Di::Container& container) override;

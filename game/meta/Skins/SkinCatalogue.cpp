@@ -1,5 +1,7 @@
 #include "game/meta/Skins/SkinCatalogue.h"
 
+#include "game/arena/Car/CarPieces.h"
+
 #include "game/meta/Skins/CarSkinPreview.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -57,6 +59,16 @@ CarSkin Make(const Shape& shape)
     skin.unlockLevel = shape.unlockLevel;
     skin.newVersion = true;
     skin.skinTexturesCount = 1;
+    // The arena's pieces: the preview's proportions at the size of a car on the map.
+    constexpr float kArenaScale = 2.6f;
+    CarPieces::Shape pieces;
+    pieces.body = shape.body * kArenaScale;
+    pieces.cabin = shape.cabin * kArenaScale;
+    pieces.tail = Vector3(shape.body.x * kArenaScale, shape.body.y * kArenaScale * 0.8f, 1.6f);
+    skin.front = std::string(shape.name) + " front";
+    skin.back = std::string(shape.name) + " back";
+    Engine::Templates::Register(skin.front, CarPieces::FrontBuilder(pieces));
+    Engine::Templates::Register(skin.back, CarPieces::BackBuilder(pieces));
     skin.preview = Engine::Template(std::string(shape.name) + " preview", [shape](Engine::GameObject& root) {
         auto* preview = root.AddComponent<CarSkinPreview>();
         preview->rotateSpeed = 1.0f;

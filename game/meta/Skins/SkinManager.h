@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/arena/Game/IGameSkins.h"
 #include "game/meta/Skins/CarSkin.h"
 #include "game/meta/Skins/CarSkinPreview.h"
 #include "game/meta/Skins/SkinRecords.h"
@@ -27,7 +28,10 @@ class SkinsController;
 // The scene's side of the skins: the catalogue and palette, one preview per skin, and the
 // skin and colour shown and treated as active while the app runs. Saved data is asked of the
 // game root's skin controller.
-class SkinManager : public Engine::Behaviour, public Di::IInjectable, public Di::IInitializable {
+class SkinManager : public Engine::Behaviour,
+                    public Di::IInjectable,
+                    public Di::IInitializable,
+                    public IGameSkins {
 public:
     static const Engine::Ref<SkinManager>& instance() { return instance_; }
 
@@ -42,19 +46,19 @@ public:
 
     void Inject(Di::Container& container) override;
 
-    int ActivePreview() const { return activePreview_; }
+    int ActivePreview() const override { return activePreview_; }
     int ActiveSkinIndex() const { return activePreview_; }
     int ActiveColorIndex() const { return activeColorIndex_; }
 
     // Once the saved world is loaded: takes the saved pair (an unknown one put back on a
     // known one) and builds the previews.
-    void Init();
+    void Init() override;
     // At the container's start, once every object of the scene (the game root too) woke.
     void Initialize() override { Init(); }
 
     const CarSkin& GetActiveSkin() const;
-    Engine::Color GetActiveColor() const;
-    int GetActiveTexture() const { return activeTexture; }
+    Engine::Color GetActiveColor() const override;
+    int GetActiveTexture() const override { return activeTexture; }
     // colorIndex -1 keeps the active colour index.
     void SetActiveColor(Engine::Color color, int textureIndex, int colorIndex);
     void ResetToSavedColor();
@@ -65,7 +69,10 @@ public:
     void PreviousPreview();
     CarSkinPreview* GetActivePreview() const;
     const CarSkin& GetRandomSkin() const;
-    Engine::Color GetRandomColor() const;
+    Engine::Color GetRandomColor() const override;
+    // What the arena's cars need of a random and of the active skin.
+    CarSkinInfo GetRandomSkinInfo() const override { return GetRandomSkin().Info(); }
+    CarSkinInfo GetActiveSkinInfo() const override { return GetActiveSkin().Info(); }
     int GetUnlockedColors(int skinIndex) const;
     int GetActiveSkinUnlockedColors() const { return GetUnlockedColors(activePreview_); }
     bool ActiveSkinIsAvailableByLevel() const;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,40 @@ TEST_F(ContainerTest, BindInterfacesAndSelfToTakesTheDescribedInterfaces)
     EXPECT_EQ(&c.Resolve<Di::ITickable>(), static_cast<Di::ITickable*>(&service));
     c.Tick();
     EXPECT_EQ(service.ticks, 1);
+}
+
+// Counts its injections.
+class Counted : public Di::IInjectable {
+public:
+    void Inject(Container&) override { ++injections; }
+    int injections = 0;
+};
+
+TEST_F(ContainerTest, EachObjectIsInjectedOnceEvenWhereAnEarlierOneLay)
+{
+    Container c;
+    Counted first;
+    c.Inject(first);
+    c.Inject(first);
+    EXPECT_EQ(first.injections, 1);
+    Counted copy = first; // a copy is a new object
+    copy.injections = 0;
+    c.Inject(copy);
+    EXPECT_EQ(copy.injections, 1);
+
+    // A new object in the very storage of a destroyed one is still new to the container.
+    alignas(Counted) unsigned char storage[sizeof(Counted)];
+    auto* before = new (storage) Counted();
+    c.Inject(*before);
+    before->~Counted();
+    auto* after = new (storage) Counted();
+    c.Inject(*after);
+    EXPECT_EQ(after->injections, 1);
+    after->~Counted();
+
+    Container other; // and another container injects it on its own account
+    other.Inject(first);
+    EXPECT_EQ(first.injections, 2);
 }
 
 } // namespace

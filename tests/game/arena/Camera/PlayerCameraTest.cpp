@@ -241,9 +241,10 @@ TEST_F(PlayerCameraTest, TheMinimapPanelShowsWhatTheMinimapCameraSeesFromAbove)
     const Image frame = DrawFrame();
     if (const char* dir = std::getenv("ROADIX_PICTURES"))
         window->SaveScreenshot((std::filesystem::path(dir) / "minimap.png").string());
-    // The panel is 200 pixels square, 16 from the top-right corner (12 plus its 4-pixel frame).
+    // The panel is 200 pixels square, 16 from the right edge (12 plus its 4-pixel frame) and
+    // 80 from the top (under the play and pause button).
     const int right = width() - 16;
-    const int topEdge = height() - 16;
+    const int topEdge = height() - 80;
     const auto centre = Pixel(frame, right - 100, topEdge - 100);
     EXPECT_GT(centre[0], 200); // the red mark
     EXPECT_LT(centre[1], 60);

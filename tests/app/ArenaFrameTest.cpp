@@ -1,0 +1,112 @@
+#include "app/GameSetup.h"
+
+#include "HalvornTools/CoreFixture.h"
+#include "game/arena/Camera/PlayerCamera.h"
+#include "game/arena/Game/ArenaSeed.h"
+#include "game/arena/Game/GameManager.h"
+#include "game/arena/Game/MatchStartHint.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/sdl/Camera.h"
+#include "platform/engine/sdl/Input.h"
+#include "platform/engine/sdl/Renderer.h"
+#include "platform/engine/sdl/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// The whole game as main() builds it, in a window without a screen, on the manual clock.
+class ArenaFrameTest : public Tests::CoreFixture {
+protected:
+    ArenaFrameTest()
+    {
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
+        Roadix::ArenaSeed::Fix(7);
+        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = kWidth, .height = kHeight, .headless = true});
+        Roadix::SetUpGame(runtime());
+    }
+    ~ArenaFrameTest() override
+    {
+        Roadix::ArenaSeed::Fix(std::nullopt);
+        window.reset();
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Engine::Input::Current().BeginFrame();
+            window->BeginFrame(Engine::Color::black);
+            Step();
+            window->Present();
+        }
+    }
+
+    void Shot(const std::string& name)
+    {
+        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
+        if (!dir || !*dir) return;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(window->SaveScreenshot((std::filesystem::path(dir) / name).string()));
+    }
+
+    std::unique_ptr<Engine::Window> window;
+};
+
+TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheHint)
+{
+    Frames(30);
+    Roadix::GameManager* manager = Roadix::GameManager::instance();
+    ASSERT_NE(manager, nullptr);
+    Shot("arena-background.png");
+
+    Engine::Input::Current().BeginFrame();
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    Engine::Input::Current().Feed(enter);
+    Step();
+    Roadix::Car* player = manager->playerCar();
+    ASSERT_NE(player, nullptr);
+    Frames(90);
+    Shot("arena-match.png");
+    ASSERT_EQ(manager->playerCar(), player);
+
+    // The camera follows the player's car: it is drawn near the middle of the screen, in its
+    // colour, against the olive ground.
+    const Engine::Image frame = window->LastFrame();
+    const Engine::Vector3 onScreen = Engine::Camera::main()->WorldToScreenPoint(player->GetPosition());
+    EXPECT_NEAR(onScreen.x, kWidth / 2.0f, kWidth * 0.1f);
+    EXPECT_NEAR(onScreen.y, kHeight / 2.0f, kHeight * 0.1f);
+    const Engine::Color paint = player->color;
+    int painted = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const std::uint8_t* p = frame.At(static_cast<int>(onScreen.x) + dx, kHeight - static_cast<int>(onScreen.y) + dy);
+            if (!p) continue;
+            const bool near = std::abs(p[0] - paint.r * 255) < 40 && std::abs(p[1] - paint.g * 255) < 40 &&
+                              std::abs(p[2] - paint.b * 255) < 40;
+            if (near) ++painted;
+        }
+    EXPECT_GT(painted, 20);
+
+    // The minimap's dark frame in the top-right corner, under the play and pause button.
+    const std::uint8_t* frameEdge = frame.At(kWidth - 15, 78);
+    ASSERT_NE(frameEdge, nullptr);
+    EXPECT_LT(frameEdge[0] + frameEdge[1] + frameEdge[2], 200);
+    // The start hint is gone while the player drives; the frame draws a bounded amount.
+    EXPECT_GT(window->renderer().frameStats().triangles, 1000);
+}
+
+} // namespace
