@@ -6,6 +6,7 @@
 #include "game/meta/MetaInstaller.h"
 #include "game/meta/Skins/SkinCatalogue.h"
 #include "game/meta/Skins/SkinManager.h"
+#include "game/meta/Skins/SkinPreviewStage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reflect/Registry.h"
 
@@ -20,6 +21,7 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     auto* skins = Engine::GameObject::Create("SkinManager")->AddComponent<SkinManager>();
     skins->skins = SkinCatalogue::Default();
     skins->colorRepository = UIGarageColorRepository::Default();
+    SkinPreviewStage::Create(*skins);
     auto* analytics = Engine::GameObject::Create("CarsAnalytics")->AddComponent<CarsAnalytics>();
     arena.AddInstaller(std::make_unique<MetaInstaller>(arena.settings(), *skins, *analytics));
 
