@@ -68,6 +68,7 @@ protected:
         bs.foodGlowMaterial = std::make_shared<Engine::Material>();
         context.bonusSettings = &bs;
         context.bonusMinimapMaterial = bs.bonusMinimapMaterial;
+        context.quadMesh = std::make_shared<const Engine::Mesh>(Engine::Mesh::Quad());
         context.collisionEngine = engine.get();
         context.playerMeta = &meta;
         context.drawingService = &drawing;

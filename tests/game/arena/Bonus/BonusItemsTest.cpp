@@ -2,11 +2,18 @@
 #include "game/arena/Bonus/BonusBoosters.h"
 #include "game/arena/Bonus/BonusCoin.h"
 #include "game/arena/Bonus/BonusFood.h"
+#include "game/arena/Bonus/BonusSceneData.h"
+#include "platform/engine/sdl/CameraView.h"
+#include "platform/engine/sdl/Renderer.h"
+#include "platform/engine/sdl/Window.h"
 #include "tests/game/arena/Bonus/BonusFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace Tests {
@@ -255,13 +262,14 @@ TEST_F(BonusItemsTest, PickUpsSignalAndTickForThePlayerOnlyAfterTheirEffect)
         std::function<std::unique_ptr<BonusBase>()> make;
         const char* signal; // what the player's pick-up fires
         int haptics;        // ticks of the player's pick-up
+        const char* seenAtSignal;
     };
     const Case cases[] = {
-        {"food", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusFood>({0, 1.5f, 0}); }, "food 3", 0},
-        {"coin", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusCoin>({0, 1.5f, 0}); }, "coin", 1},
-        {"speed", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusSpeed>({0, 1.5f, 0}); }, "booster", 1},
+        {"food", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusFood>({0, 1.5f, 0}); }, "food 3", 0, "exp 6"},
+        {"coin", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusCoin>({0, 1.5f, 0}); }, "coin", 1, "coins 1"},
+        {"speed", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusSpeed>({0, 1.5f, 0}); }, "booster", 1, "speed 2"},
     };
-    // What was already done when the signal arrived.
+    // What was already done when the signal arrived (each signal follows its effect).
     std::vector<std::string> seenAtSignal;
     Car* taker = nullptr;
     Engine::Subscriptions subs;
@@ -292,10 +300,7 @@ TEST_F(BonusItemsTest, PickUpsSignalAndTickForThePlayerOnlyAfterTheirEffect)
             EXPECT_EQ(heard.heard, std::vector<std::string>{c.signal}) << c.kind;
             EXPECT_EQ(Haptics() - hapticsBefore, c.haptics) << c.kind;
             ASSERT_EQ(seenAtSignal.size(), 1u) << c.kind;
-            // Each signal follows the effect it announces.
-            if (std::string(c.kind) == "food") EXPECT_EQ(seenAtSignal[0], "exp 6");
-            if (std::string(c.kind) == "coin") EXPECT_EQ(seenAtSignal[0], "coins 1");
-            if (std::string(c.kind) == "speed") EXPECT_EQ(seenAtSignal[0], "speed 2");
+            EXPECT_EQ(seenAtSignal[0], c.seenAtSignal);
         }
     }
     EXPECT_EQ(meta.irregular, 0); // coins arrive as regular income
@@ -327,12 +332,61 @@ TEST_F(BonusItemsTest, APlayerWhoDiesMidFlightGetsNothingFromTheItem)
         EXPECT_FALSE(item->collider()) << c.kind;   // and cannot be taken again
         EXPECT_TRUE(heard.heard.empty()) << c.kind;
         EXPECT_EQ(Haptics(), haptics) << c.kind;
-        if (auto* booster = dynamic_cast<BonusMagnet*>(item.get())) EXPECT_EQ(booster->executor, nullptr);
+        if (auto* booster = dynamic_cast<BonusMagnet*>(item.get())) {
+            EXPECT_EQ(booster->executor, nullptr);
+        }
     }
     EXPECT_EQ(meta.coins, 0);
     EXPECT_EQ(meta.exp, 0);
     EXPECT_EQ(meta.session + meta.total, 0);
     EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(BonusItemsTest, TheGeneratedLooksShowRoundItemsWhereTheyStandAndTheFloorAroundThem)
+{
+    constexpr int W = 320, H = 240;
+    Engine::Window window(Engine::WindowOptions{.width = W, .height = H, .headless = true});
+    // The scene brings no looks: the generated ones, textured now that a window exists.
+    BonusSettings& bs = *settings->bonusSettings;
+    bs.bonusInfo.clear();
+    bs.bonusMinimapMaterial = bs.foodGlowMaterial = nullptr;
+    BonusSceneData::FillMissing(bs);
+    context.bonusMinimapMaterial = bs.bonusMinimapMaterial;
+    ASSERT_TRUE(bs.GetBonusInfo(BonusType::Food)->materials[0].material->texture);
+
+    auto food = Make<BonusFood>({-4, 1.5f, 0}, 0.0f); // the red look
+    auto speed = Make<BonusSpeed>({4, 1.5f, 0});
+    Run(*food, 1);
+    Run(*speed, 1);
+
+    Engine::CameraView top;
+    top.position = Engine::Vector3(0, 20, 0);
+    top.rotation = Engine::Quaternion::Euler(90, 0, 0);
+    top.orthographic = true;
+    top.orthographicSize = 6; // 20 pixels a unit
+    top.cullingMask = ~(1u << 8); // the world, without the minimap marks
+    window.BeginFrame(Engine::Color::black);
+    drawing.Draw();
+    EXPECT_EQ(window.renderer().submittedTriangles(), 2 * 4); // food's body; the booster's body, mark and glow
+    window.renderer().Render(top);
+    window.Present();
+    if (const char* dir = std::getenv("ROADIX_PICTURES"))
+        window.SaveScreenshot((std::filesystem::path(dir) / "bonus_items.png").string());
+    const Engine::Image frame = window.LastFrame();
+    auto pixel = [&](float x, float z) {
+        const Engine::Vector3 p = top.WorldToScreenPoint({x, 0, z}, W, H);
+        const std::uint8_t* c = frame.At(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y));
+        return std::array<int, 3>{c[0], c[1], c[2]};
+    };
+    const std::array<int, 3> red = pixel(-4, 0);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1] + red[2], 160);
+    const std::array<int, 3> blue = pixel(4, 0); // the speed look under its glow
+    EXPECT_GT(blue[2], 200);
+    EXPECT_GT(blue[2], blue[0] + 40);
+    // The body is a disc of half the quad (4.2 wide for food): its corners stay transparent.
+    EXPECT_EQ(pixel(-4 + 1.9f, 0.85f), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{0, 0, 0}));
 }
 
 } // namespace

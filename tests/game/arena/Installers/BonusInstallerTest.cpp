@@ -179,7 +179,9 @@ TEST_F(BonusInstallerTest, EachBoosterTakenByACarThroughTheCollisionEngineStarts
             EXPECT_TRUE(manager().bonusList().empty());
             const bool gains = isMe || c.botGains;
             EXPECT_EQ(car->BoostersCount(), gains ? 1u : 0u) << BonusTypeName(c.type) << " isMe " << isMe;
-            if (gains) EXPECT_TRUE(c.running(*car)) << BonusTypeName(c.type) << " isMe " << isMe;
+            if (gains) {
+                EXPECT_TRUE(c.running(*car)) << BonusTypeName(c.type) << " isMe " << isMe;
+            }
             EXPECT_EQ(heard->heard, isMe ? std::vector<std::string>{"booster"} : std::vector<std::string>{})
                 << BonusTypeName(c.type);
             EXPECT_EQ(Haptics() - haptics, isMe ? 1 : 0) << BonusTypeName(c.type);
