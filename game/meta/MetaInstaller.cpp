@@ -12,7 +12,7 @@ namespace Roadix {
 void MetaInstaller::InstallBindings(Di::Container& container)
 {
     if (!container.HasBinding<Settings>()) container.Bind<Settings>().FromInstance(settings_);
-    container.Bind<PlayerMeta, ICarPlayerStats, IGameProgress>().AsSingle().NonLazy();
+    container.Bind<PlayerMeta, ICarPlayerStats, IGameProgress, IBonusPlayerMeta>().AsSingle().NonLazy();
     // The game manager initialises the skins once the world is loaded and the map is built.
     container.Bind<SkinManager, IGameSkins>().FromInstance(skins_);
     container.Bind<CarsAnalytics>().FromInstance(analytics_);

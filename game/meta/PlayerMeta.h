@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/arena/Bonus/IBonusPlayerMeta.h"
 #include "game/arena/Car/ICarPlayerStats.h"
 #include "game/arena/Game/IGameProgress.h"
 #include "game/meta/CarStats.h"
@@ -14,7 +15,7 @@ class Settings;
 
 // The one way the arena and the screens read and change the player's saved progress. It
 // keeps nothing: every call reaches the game root's controllers at call time.
-class PlayerMeta : public ICarPlayerStats, public IGameProgress, public Di::IInjectable {
+class PlayerMeta : public ICarPlayerStats, public IGameProgress, public IBonusPlayerMeta, public Di::IInjectable {
 public:
     PlayerMeta() = default;
     explicit PlayerMeta(Settings* settings) : settings(settings) {}
@@ -39,12 +40,12 @@ public:
     void SetPlayerPlace(int v) { SetStat([v](CarStats& s) { s.PlayerPlace = v; }); }
     float TotalTime() const { return stats().TotalTime; }
     void SetTotalTime(float v) { SetStat([v](CarStats& s) { s.TotalTime = v; }); }
-    float TotalFood() const { return stats().TotalFood; }
-    void SetTotalFood(float v) { SetStat([v](CarStats& s) { s.TotalFood = v; }); }
-    float MaxInSessionFood() const { return stats().MaxInSessionFood; }
-    void SetMaxInSessionFood(float v) { SetStat([v](CarStats& s) { s.MaxInSessionFood = v; }); }
-    float SessionFood() const { return stats().SessionFood; }
-    void SetSessionFood(float v) { SetStat([v](CarStats& s) { s.SessionFood = v; }); }
+    float TotalFood() const override { return stats().TotalFood; }
+    void SetTotalFood(float v) override { SetStat([v](CarStats& s) { s.TotalFood = v; }); }
+    float MaxInSessionFood() const override { return stats().MaxInSessionFood; }
+    void SetMaxInSessionFood(float v) override { SetStat([v](CarStats& s) { s.MaxInSessionFood = v; }); }
+    float SessionFood() const override { return stats().SessionFood; }
+    void SetSessionFood(float v) override { SetStat([v](CarStats& s) { s.SessionFood = v; }); }
     float CarLength() const override { return stats().CarLength; }
     void SetCarLength(float v) override { SetStat([v](CarStats& s) { s.CarLength = v; }); }
     float MaxInSessionCarLength() const override { return stats().MaxInSessionCarLength; }
@@ -66,13 +67,13 @@ public:
 
     // The amount rounded half to even.
     int CoinsCount() const;
-    void AddCoins(int coinsToAdd, bool regular);
+    void AddCoins(int coinsToAdd, bool regular) override;
     void AddCoinsSoaked(int coinsToAdd);
     void PayCoins(int payment);
 
     int Level() const;
     float CurrentExp() const;
-    void AddExp(float exp);
+    void AddExp(float exp) override;
     void IncLevel();
     float CalcTotalNextExp(int level) const;
     float CalcExpForNextLevel(int level) const;

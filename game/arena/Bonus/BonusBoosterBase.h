@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HalvornTools/Haptic/Haptic.h"
 #include "game/arena/Bonus/BonusBase.h"
 #include "game/arena/Car/Car.h"
 #include "game/arena/Signals/SignalManager.h"
@@ -25,7 +26,10 @@ public:
     void MagnetComplete() override
     {
         ApplyBonusBooster();
-        if (Car* car = TargetCar(); car && car->IsMe() && ctx_.signalManager) ctx_.signalManager->PlayerCollectBooster();
+        if (Car* car = TargetCar(); car && car->IsMe()) {
+            HalvornTools::Haptic::Vibrate();
+            if (ctx_.signalManager) ctx_.signalManager->PlayerCollectBooster();
+        }
         BonusBase::MagnetComplete();
     }
 

@@ -1,5 +1,6 @@
 #include "game/arena/Bonus/BonusCoin.h"
 
+#include "HalvornTools/Haptic/Haptic.h"
 #include "game/arena/Car/Car.h"
 #include "game/arena/Signals/SignalManager.h"
 
@@ -14,8 +15,9 @@ void BonusCoin::Interact(ICar* car)
 void BonusCoin::MagnetComplete()
 {
     if (Car* car = TargetCar(); car && car->IsMe()) {
-        if (ctx_.playerMeta) ctx_.playerMeta->AddCoins(1);
+        if (ctx_.playerMeta) ctx_.playerMeta->AddCoins(1, true);
         if (ctx_.signalManager) ctx_.signalManager->PlayerCollectCoin();
+        HalvornTools::Haptic::Vibrate();
     }
     BonusBase::MagnetComplete();
 }

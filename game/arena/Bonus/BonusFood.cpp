@@ -46,10 +46,10 @@ void BonusFood::MagnetComplete()
             const int n = static_cast<int>(std::nearbyint(g));
             std::fesetround(previous);
             if (IBonusPlayerMeta* meta = ctx_.playerMeta) {
-                meta->SessionFood() += g;
-                meta->TotalFood() += g;
-                if (meta->SessionFood() > meta->MaxInSessionFood()) meta->MaxInSessionFood() = meta->SessionFood();
-                meta->AddExp(2 * n);
+                meta->SetSessionFood(meta->SessionFood() + g);
+                meta->SetTotalFood(meta->TotalFood() + g);
+                if (meta->SessionFood() > meta->MaxInSessionFood()) meta->SetMaxInSessionFood(meta->SessionFood());
+                meta->AddExp(static_cast<float>(2 * n));
             }
             try {
                 if (!ctx_.incomeTextFactory) throw std::runtime_error("no income text");

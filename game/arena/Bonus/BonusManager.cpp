@@ -1,7 +1,12 @@
 #include "game/arena/Bonus/BonusManager.h"
 
+#include "game/arena/Bonus/BonusBoosters.h"
 #include "game/arena/Bonus/BonusCoin.h"
+#include "game/arena/Bonus/BonusFactory.h"
 #include "game/arena/Bonus/BonusFood.h"
+#include "game/arena/Effects/IncomeText.h"
+#include "game/arena/Signals/SignalManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Random.h"
 
@@ -10,11 +15,76 @@
 
 namespace Roadix {
 
+namespace {
+template <class TBonus> BonusManager::MakeBonus Make()
+{
+    return [] { return std::unique_ptr<BonusBase>(std::make_unique<TBonus>()); };
+}
+
+IncomeTextFactory IncomeTexts(IncomeText::Factory* factory)
+{
+    if (!factory) return {};
+    return [factory](Engine::Vector3 position, int amount) {
+        IncomeText* text = factory->Create();
+        if (!text) throw std::runtime_error("the income-text factory made nothing");
+        text->transform()->SetPosition(position);
+        text->Animate(amount, true);
+    };
+}
+
+BonusContext ContextFrom(Di::Container& container, BonusSettings& bonusSettings)
+{
+    BonusContext context;
+    context.bonusSettings = &bonusSettings;
+    context.collisionEngine = container.TryResolve<CollisionEngine>();
+    context.playerMeta = container.TryResolve<IBonusPlayerMeta>();
+    context.incomeTextFactory = IncomeTexts(container.TryResolve<IncomeText::Factory>());
+    context.drawingService = container.TryResolve<DrawingService>();
+    context.signalManager = container.TryResolve<SignalManager>();
+    // The manager keeps its own copy of the quad: the workers share it for as long as they draw.
+    if (const Engine::Mesh* mesh = container.TryResolve<Engine::Mesh>(Di::Id(BonusManager::kBonusMeshId)))
+        context.quadMesh = std::make_shared<const Engine::Mesh>(*mesh);
+    if (Engine::Material* material = container.TryResolve<Engine::Material>(Di::Id(BonusManager::kBonusMinimapMaterialId))) {
+        // The material's identity keys its drawing worker; the settings own it.
+        if (bonusSettings.bonusMinimapMaterial.get() == material) context.bonusMinimapMaterial = bonusSettings.bonusMinimapMaterial;
+        else context.bonusMinimapMaterial = std::shared_ptr<const Engine::Material>(material, [](const Engine::Material*) {});
+    }
+    return context;
+}
+
+BonusSettings& BonusSettingsOf(Di::Container& container)
+{
+    if (BonusSettings* bonus = container.TryResolve<BonusSettings>()) return *bonus;
+    Settings& settings = container.Resolve<Settings>();
+    if (!settings.bonusSettings) throw Di::DiError("the scene has no bonus settings");
+    return *settings.bonusSettings;
+}
+} // namespace
+
 BonusManager::BonusManager(Settings& settings, BonusContext context) : settings_(&settings), ctx_(std::move(context))
 {
     if (!ctx_.bonusSettings) ctx_.bonusSettings = settings.bonusSettings.Get();
-    bonusFactories[BonusType::Food] = [] { return std::make_unique<BonusFood>(); };
-    bonusFactories[BonusType::Coin] = [] { return std::make_unique<BonusCoin>(); };
+    bonusFactories[BonusType::Food] = Make<BonusFood>();
+    bonusFactories[BonusType::Coin] = Make<BonusCoin>();
+    bonusFactories[BonusType::Speed] = Make<BonusSpeed>();
+    bonusFactories[BonusType::Vision] = Make<BonusVision>();
+    bonusFactories[BonusType::Magnet] = Make<BonusMagnet>();
+    bonusFactories[BonusType::Multiplier] = Make<BonusMultiplier>();
+    bonusFactories[BonusType::Maneuverability] = Make<BonusManeuverability>();
+    bonusFactories[BonusType::Radar] = Make<BonusRadar>();
+}
+
+BonusManager::BonusManager(Di::Container& container)
+    : BonusManager(container.Resolve<Settings>(), ContextFrom(container, BonusSettingsOf(container)))
+{
+    InitializeFactories(container);
+}
+
+void BonusManager::InitializeFactories(Di::Container& container)
+{
+    for (BonusType type : kAllBonusTypes)
+        if (BonusFactory* factory = container.TryResolve<BonusFactory>(Di::Id(type)))
+            bonusFactories[type] = [factory] { return factory->Create(); };
 }
 
 void BonusManager::Tick()

@@ -3,6 +3,7 @@
 #include "game/arena/Bonus/BonusBase.h"
 #include "game/arena/Car/ICarBonuses.h"
 #include "game/arena/Settings/Settings.h"
+#include "platform/di/Container.h"
 #include "platform/di/Lifecycle.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace Roadix {
 // items leave after the items' walk.
 class BonusManager : public ICarBonuses, public Di::ITickable {
 public:
-    using BonusFactory = std::function<std::unique_ptr<BonusBase>()>;
+    using MakeBonus = std::function<std::unique_ptr<BonusBase>()>;
 
     struct BonusQueueItem {
         BonusType bonusType = BonusType::Food;
@@ -31,10 +32,16 @@ public:
         std::optional<float> BonusValue;
     };
 
-    // Food and coins have factories from the start; boosters are added with SetFactory.
+    // Every kind has its factory from the start; SetFactory replaces one.
     BonusManager(Settings& settings, BonusContext context);
+    // From the scene's container: the settings, the collision engine, the player's progress,
+    // the income-text factory, the drawing service, the signal manager, the mesh "BonusMesh",
+    // the material "BonusMinimapMaterial" and the bonus factories bound under each type.
+    explicit BonusManager(Di::Container& container);
 
-    void SetFactory(BonusType type, BonusFactory factory) { bonusFactories[type] = std::move(factory); }
+    void SetFactory(BonusType type, MakeBonus factory) { bonusFactories[type] = std::move(factory); }
+    // The factory bound under each type's id replaces the built-in one.
+    void InitializeFactories(Di::Container& container);
 
     void Tick() override;
     void BeginSpawnBonuses();
@@ -45,6 +52,7 @@ public:
     void SpawnChildFood(Engine::Vector3 pos);
     void SpawnFoodBonusesFromCar(const std::vector<Engine::Vector4>& carPath, float carWidth) override;
     void ForceUpdateScale() override;
+    const BonusContext& context() const { return ctx_; }
 
     int GetBonusesCount(BonusType type) const;
     void IncBonuses(BonusType type);
@@ -55,6 +63,8 @@ public:
     bool canSpawn() const { return canSpawn_; }
 
     static constexpr float childFoodShift = 3;
+    static constexpr const char* kBonusMeshId = "BonusMesh";
+    static constexpr const char* kBonusMinimapMaterialId = "BonusMinimapMaterial";
 
 private:
     void OnBonusDespawn(IBonus& bonus);
@@ -68,7 +78,7 @@ private:
     std::vector<BonusQueueItem> bonusesAddQueue_;
     std::set<IBonus*> bonusForRemove_;
     std::map<BonusType, int> bonusesCount_;
-    std::map<BonusType, BonusFactory> bonusFactories;
+    std::map<BonusType, MakeBonus> bonusFactories;
     bool canSpawn_ = false;
     float spawnTime_ = 0;
 };

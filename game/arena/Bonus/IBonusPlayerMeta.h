@@ -6,16 +6,20 @@
 
 namespace Roadix {
 
-// The player's saved counters that bonus items change (the meta game's progress implements it).
+// The player's saved progress that bonus items change (the meta game's progress facade
+// implements it).
 class IBonusPlayerMeta {
 public:
     virtual ~IBonusPlayerMeta() = default;
-    virtual float& SessionFood() = 0;
-    virtual float& TotalFood() = 0;
-    virtual float& MaxInSessionFood() = 0;
-    virtual void AddExp(int exp) = 0;
-    // One coin as regular income (the money controller applies its multipliers).
-    virtual void AddCoins(int coins) = 0;
+    virtual float SessionFood() const = 0;
+    virtual void SetSessionFood(float value) = 0;
+    virtual float TotalFood() const = 0;
+    virtual void SetTotalFood(float value) = 0;
+    virtual float MaxInSessionFood() const = 0;
+    virtual void SetMaxInSessionFood(float value) = 0;
+    virtual void AddExp(float exp) = 0;
+    // Regular income passes through the money controller's income multipliers.
+    virtual void AddCoins(int coins, bool regular) = 0;
 };
 
 // Makes a floating income text at a point and starts it with the amount; may throw when the

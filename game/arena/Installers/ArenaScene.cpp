@@ -5,6 +5,7 @@
 #include "game/arena/Camera/PlayerCamera.h"
 #include "game/arena/Game/MatchStartHint.h"
 #include "game/arena/Input/Joystick.h"
+#include "game/arena/Installers/BonusInstaller.h"
 #include "game/arena/Installers/DrawingInstaller.h"
 #include "game/arena/Installers/MainInstaller.h"
 #include "game/arena/Installers/PrefabInstaller.h"
@@ -82,6 +83,7 @@ ArenaScene ArenaScene::Create(const Options& options)
     references.minimapCamera = minimapCamera;
     scene.AddInstaller(std::make_unique<MainInstaller>(references));
     scene.AddInstaller(std::make_unique<GameSingalInstaller>());
+    scene.AddInstaller(std::make_unique<BonusInstaller>(*scene.settings_->bonusSettings));
     scene.AddInstaller(std::make_unique<PrefabInstaller>());
     scene.AddInstaller(std::make_unique<DrawingInstaller>());
     if (options.minimalStart) {

@@ -1,9 +1,20 @@
 #include "game/arena/Bonus/BonusBoosterBase.h"
+#include "game/arena/Bonus/BonusBoosters.h"
 #include "game/arena/Bonus/BonusCoin.h"
 #include "game/arena/Bonus/BonusFood.h"
+#include "game/arena/Bonus/BonusSceneData.h"
+#include "platform/engine/sdl/CameraView.h"
+#include "platform/engine/sdl/Renderer.h"
+#include "platform/engine/sdl/Window.h"
 #include "tests/game/arena/Bonus/BonusFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 namespace Tests {
 namespace {
@@ -80,19 +91,39 @@ TEST_F(BonusItemsTest, UntakenItemExpiresThenShrinksAndEndsOnce)
     food->Dispose();
     Run(*food, 0.2f);
     EXPECT_EQ(despawns, 1);
+
+    auto coin = Make<BonusCoin>({0, 1.5f, 0});
+    Run(*coin, 1); // grown to 4.9
+    coin->DelayedDispose();
+    Run(*coin, 0.2f);
+    EXPECT_NEAR(coin->scale(), 4.9f - 9 * 0.2f, 1e-3f);
+    EXPECT_FALSE(coin->IsDisposed());
 }
 
-TEST_F(BonusItemsTest, DISABLED_ScaleOneMagnetPicksAnItemAt4Point2ButNotAt4Point3)
+TEST_F(BonusItemsTest, ScaleOneMagnetPicksAnItemAt4Point2ButNotAt4Point3)
 {
-    Car* car = Spawn(false);
-    const Engine::Vector3 c = car->MagnetCollider()->Center();
-    const float reach = car->MagnetCollider()->Radius() + 1.5f;
-    auto near = Make<BonusFood>({c.x + reach - 0.01f, 1.5f, c.z});
-    auto far = Make<BonusFood>({c.x - reach - 0.1f, 1.5f, c.z});
-    engine->Tick();
-    EXPECT_TRUE(near->IsFlying());
-    EXPECT_FALSE(near->collider());
-    EXPECT_FALSE(far->IsFlying());
+    // Items stand 1.5 above the ground circles and contacts are measured in 3D: the magnet (3)
+    // and the item (1.5) touch within 4.5, which on the ground is sqrt(4.5^2 - 1.5^2) = 4.24.
+    Car* bot = Spawn(false, {-40, 0, -40});
+    Car* me = Spawn(true, {40, 0, 40});
+    Step(); // the cars drive a frame: their magnets follow the heads
+    const Engine::Vector3 directions[] = {{1, 0, 0}, {0, 0, 1}, {-0.6f, 0, 0.8f}, {0.7071f, 0, -0.7071f}};
+    for (Car* car : {bot, me}) {
+        ASSERT_FLOAT_EQ(car->MagnetCollider()->Radius(), 3);
+        const Engine::Vector3 c = car->MagnetCollider()->Center();
+        ASSERT_LT(std::abs(c.y), 0.1f); // the car's height offset
+        for (const Engine::Vector3& d : directions) {
+            auto near = Make<BonusFood>({c.x + d.x * 4.2f, 1.5f, c.z + d.z * 4.2f});
+            auto far = Make<BonusFood>({c.x + d.x * 4.3f, 1.5f, c.z + d.z * 4.3f});
+            ASSERT_FLOAT_EQ(near->collider()->Radius(), 1.5f);
+            ASSERT_FLOAT_EQ(near->collider()->Center().y, 1.5f);
+            engine->Tick();
+            EXPECT_TRUE(near->IsFlying()) << car->Nickname << " " << d.x << "," << d.z;
+            EXPECT_FALSE(near->collider());
+            EXPECT_FALSE(far->IsFlying()) << car->Nickname << " " << d.x << "," << d.z;
+            EXPECT_TRUE(far->collider());
+        }
+    }
 }
 
 TEST_F(BonusItemsTest, FoodFlightTakesTwoSecondsAndFeedsThePlayer)
@@ -220,6 +251,142 @@ TEST_F(BonusItemsTest, BoosterStartsTheCarsExecutorWithTheRowStrength)
     Run(*radar, 2.05f);
     EXPECT_TRUE(radar->IsDisposed());
     EXPECT_EQ(other->BoostersCount(), 0u);
+}
+
+TEST_F(BonusItemsTest, PickUpsSignalAndTickForThePlayerOnlyAfterTheirEffect)
+{
+    settings->carSettings->incEveryLength = 0;
+    settings->bonusSettings->minFoodAmount = settings->bonusSettings->maxFoodAmount = 3;
+    struct Case {
+        const char* kind;
+        std::function<std::unique_ptr<BonusBase>()> make;
+        const char* signal; // what the player's pick-up fires
+        int haptics;        // ticks of the player's pick-up
+        const char* seenAtSignal;
+    };
+    const Case cases[] = {
+        {"food", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusFood>({0, 1.5f, 0}); }, "food 3", 0, "exp 6"},
+        {"coin", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusCoin>({0, 1.5f, 0}); }, "coin", 1, "coins 1"},
+        {"speed", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusSpeed>({0, 1.5f, 0}); }, "booster", 1, "speed 2"},
+    };
+    // What was already done when the signal arrived (each signal follows its effect).
+    std::vector<std::string> seenAtSignal;
+    Car* taker = nullptr;
+    Engine::Subscriptions subs;
+    subs += signals.Listen<PlayerCollectCoinSignal>([&] { seenAtSignal.push_back("coins " + std::to_string(meta.coins)); });
+    subs += signals.Listen<PlayerCollectBoosterSignal>([&] {
+        seenAtSignal.push_back("speed " + std::to_string(static_cast<int>(taker->SpeedMultiplier)));
+    });
+    subs += signals.Listen<PlayerCollectFoodSignal>([&](const PlayerCollectFoodSignal&) {
+        seenAtSignal.push_back("exp " + std::to_string(meta.exp));
+    });
+    for (const Case& c : cases) {
+        for (bool isMe : {false, true}) {
+            heard.heard.clear();
+            seenAtSignal.clear();
+            meta = {};
+            const int hapticsBefore = Haptics();
+            taker = Spawn(isMe, {isMe ? 30.0f : -30.0f, 0, 0});
+            auto item = c.make();
+            item->Interact(taker);
+            Run(*item, 2.05f);
+            ASSERT_TRUE(item->IsDisposed()) << c.kind;
+            if (!isMe) {
+                EXPECT_TRUE(heard.heard.empty()) << c.kind;
+                EXPECT_EQ(Haptics(), hapticsBefore) << c.kind;
+                EXPECT_EQ(meta.coins + meta.exp, 0) << c.kind;
+                continue;
+            }
+            EXPECT_EQ(heard.heard, std::vector<std::string>{c.signal}) << c.kind;
+            EXPECT_EQ(Haptics() - hapticsBefore, c.haptics) << c.kind;
+            ASSERT_EQ(seenAtSignal.size(), 1u) << c.kind;
+            EXPECT_EQ(seenAtSignal[0], c.seenAtSignal);
+        }
+    }
+    EXPECT_EQ(meta.irregular, 0); // coins arrive as regular income
+}
+
+TEST_F(BonusItemsTest, APlayerWhoDiesMidFlightGetsNothingFromTheItem)
+{
+    settings->carSettings->incEveryLength = 0;
+    struct Case {
+        const char* kind;
+        std::function<std::unique_ptr<BonusBase>()> make;
+    };
+    const Case cases[] = {
+        {"food", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusFood>({5, 1.5f, 5}); }},
+        {"coin", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusCoin>({5, 1.5f, 5}); }},
+        {"magnet", [this]() -> std::unique_ptr<BonusBase> { return Make<BonusMagnet>({5, 1.5f, 5}); }},
+    };
+    for (const Case& c : cases) {
+        heard.heard.clear();
+        Car* me = Spawn(true);
+        auto item = c.make();
+        item->Interact(me);
+        Run(*item, 1);
+        me->Die(nullptr); // its own haptic pulse comes here
+        const int haptics = Haptics();
+        Run(*item, 2);
+        EXPECT_FALSE(item->IsFlying()) << c.kind;
+        EXPECT_FALSE(item->IsDisposed()) << c.kind; // it waits out its lifetime
+        EXPECT_FALSE(item->collider()) << c.kind;   // and cannot be taken again
+        EXPECT_TRUE(heard.heard.empty()) << c.kind;
+        EXPECT_EQ(Haptics(), haptics) << c.kind;
+        if (auto* booster = dynamic_cast<BonusMagnet*>(item.get())) {
+            EXPECT_EQ(booster->executor, nullptr);
+        }
+    }
+    EXPECT_EQ(meta.coins, 0);
+    EXPECT_EQ(meta.exp, 0);
+    EXPECT_EQ(meta.session + meta.total, 0);
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(BonusItemsTest, TheGeneratedLooksShowRoundItemsWhereTheyStandAndTheFloorAroundThem)
+{
+    constexpr int W = 320, H = 240;
+    Engine::Window window(Engine::WindowOptions{.width = W, .height = H, .headless = true});
+    // The scene brings no looks: the generated ones, textured now that a window exists.
+    BonusSettings& bs = *settings->bonusSettings;
+    bs.bonusInfo.clear();
+    bs.bonusMinimapMaterial = bs.foodGlowMaterial = nullptr;
+    BonusSceneData::FillMissing(bs);
+    context.bonusMinimapMaterial = bs.bonusMinimapMaterial;
+    ASSERT_TRUE(bs.GetBonusInfo(BonusType::Food)->materials[0].material->texture);
+
+    auto food = Make<BonusFood>({-4, 1.5f, 0}, 0.0f); // the red look
+    auto speed = Make<BonusSpeed>({4, 1.5f, 0});
+    Run(*food, 1);
+    Run(*speed, 1);
+
+    Engine::CameraView top;
+    top.position = Engine::Vector3(0, 20, 0);
+    top.rotation = Engine::Quaternion::Euler(90, 0, 0);
+    top.orthographic = true;
+    top.orthographicSize = 6; // 20 pixels a unit
+    top.cullingMask = ~(1u << 8); // the world, without the minimap marks
+    window.BeginFrame(Engine::Color::black);
+    drawing.Draw();
+    EXPECT_EQ(window.renderer().submittedTriangles(), 2 * 4); // food's body; the booster's body, mark and glow
+    window.renderer().Render(top);
+    window.Present();
+    if (const char* dir = std::getenv("ROADIX_PICTURES"))
+        window.SaveScreenshot((std::filesystem::path(dir) / "bonus_items.png").string());
+    const Engine::Image frame = window.LastFrame();
+    auto pixel = [&](float x, float z) {
+        const Engine::Vector3 p = top.WorldToScreenPoint({x, 0, z}, W, H);
+        const std::uint8_t* c = frame.At(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y));
+        return std::array<int, 3>{c[0], c[1], c[2]};
+    };
+    const std::array<int, 3> red = pixel(-4, 0);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1] + red[2], 160);
+    const std::array<int, 3> blue = pixel(4, 0); // the speed look under its glow
+    EXPECT_GT(blue[2], 200);
+    EXPECT_GT(blue[2], blue[0] + 40);
+    // The body is a disc of half the quad (4.2 wide for food): its corners stay transparent.
+    EXPECT_EQ(pixel(-4 + 1.9f, 0.85f), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{0, 0, 0}));
 }
 
 } // namespace
