@@ -1,6 +1,8 @@
 #include "game/meta/Screens/UIMainMenu.h"
 
+#include "HalvornTools/Settings/SettingsModuleSettings.h"
 #include "HalvornTools/Settings/SettingsWindow.h"
+#include "HalvornTools/interface/Windows.h"
 #include "game/arena/Game/GameManager.h"
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
@@ -23,6 +25,7 @@ void UIMainMenu::Show()
         skinManager->ShowPreview(-1);
         skinManager->ResetToSavedColor();
     }
+    if (Engine::GameObject* button = settingsButton.Get()) button->SetActive(SettingsWindowAvailable());
     UIMenuBase::Show();
 }
 
@@ -50,6 +53,13 @@ void UIMainMenu::ShowSection(Engine::GameObject* section)
     if (Engine::GameObject* shown = activeSection.Get()) shown->SetActive(false);
     activeSection = Engine::Ref<Engine::GameObject>(section);
     if (section) section->SetActive(true);
+}
+
+bool UIMainMenu::SettingsWindowAvailable()
+{
+    if (!HalvornTools::UI::Windows::instance()) return false;
+    return HalvornTools::UI::Windows::Get<HalvornTools::SettingsWindow>(nullptr, true) ||
+           HalvornTools::SettingsWindow::settings().window.windowTemplateOrNone();
 }
 
 void UIMainMenu::OnOpenSettingsPressed()
@@ -91,6 +101,7 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     corner(settings, 1);
 
     menu->defaultButton = Engine::Ref<Engine::UI::Button>(play);
+    menu->settingsButton = Engine::Ref<Engine::GameObject>(settings->gameObject());
     UIManager* owner = &manager;
     menu->buttons_ += play->onClick.Subscribe([menu] { menu->Play(); });
     menu->buttons_ += x5->onClick.Subscribe([menu] { menu->PlayX5(); });
