@@ -247,7 +247,8 @@ TEST_F(ScreensFrameTest, AResizedWindowKeepsTheMenuAndTheCardsInView)
     ASSERT_TRUE(window->SetSize(900, 900));
     Frames(5);
     Shot("screen-main-menu-900.png");
-    for (const char* path : {"SafeArea/MainMenu/ButtonsPanel/PlayButton", "SafeArea/MainMenu/ButtonsPanel/ProfileButton"}) {
+    for (const char* path : {"SafeArea/MainMenu/ButtonsPanel/PlayButton",
+            "SafeArea/MainMenu/ButtonsPanel/ProfileButton"}) {
         const auto corners = Engine::UI::RectTransform::Of(ui->transform()->Find(path)->gameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].x, 0) << path;
         EXPECT_LE(corners[2].x, 900) << path;

@@ -82,7 +82,8 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     Engine::UI::DefaultControls::Stretch(RectTransform::Of(panel));
     manager.mainMenuButtonsPanel = Engine::Ref<Engine::GameObject>(panel);
     Engine::Transform* p = panel->transform();
-    Engine::UI::Button* play = ScreenArt::Button(p, "PlayButton", "PLAY", ScreenArt::kMainButton, Vector2(340, 96), 0, 140);
+    Engine::UI::Button* play = ScreenArt::Button(p, "PlayButton", "PLAY", ScreenArt::kMainButton,
+            Vector2(340, 96), 0, 140);
     play->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()->fontSize = 44;
     Engine::UI::Button* x5 =
         ScreenArt::Button(p, "PlayX5Button", "Start x5 longer", ScreenArt::kSecondButton, Vector2(300, 64), 0, 50);

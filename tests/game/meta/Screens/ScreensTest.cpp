@@ -359,7 +359,8 @@ TEST_F(ScreensTest, TheSettingsButtonShowsOnlyWhenASettingsWindowCanOpenAndOpens
     EXPECT_FALSE(settingsButton->activeSelf()); // no window root, no settings window
 
     Engine::GameObject* windows = Engine::UI::DefaultControls::CreateUIObject("Windows", root());
-    Engine::GameObject* settingsObject = Engine::UI::DefaultControls::CreateUIObject("SettingsWindow", windows->transform());
+    Engine::GameObject* settingsObject = Engine::UI::DefaultControls::CreateUIObject("SettingsWindow",
+            windows->transform());
     auto* settingsWindow = settingsObject->AddComponent<HalvornTools::SettingsWindow>();
     settingsObject->SetActive(false);
     windows->AddComponent<HalvornTools::UI::Windows>();
