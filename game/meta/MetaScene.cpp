@@ -7,6 +7,7 @@
 #include "game/meta/Screens/UIManager.h"
 #include "game/meta/Skins/SkinCatalogue.h"
 #include "game/meta/Skins/SkinManager.h"
+#include "game/meta/Skins/SkinPreviewStage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reflect/Registry.h"
 
@@ -21,6 +22,7 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     auto* skins = Engine::GameObject::Create("SkinManager")->AddComponent<SkinManager>();
     skins->skins = SkinCatalogue::Default();
     skins->colorRepository = UIGarageColorRepository::Default();
+    SkinPreviewStage::Create(*skins);
     auto* analytics = Engine::GameObject::Create("CarsAnalytics")->AddComponent<CarsAnalytics>();
     // The screens answer the arena unless its own start hint already does.
     UIManager* screens = arena.startHint() ? nullptr : UIManager::Create(arena);
