@@ -21,6 +21,7 @@
 #include "platform/engine/sdl/Renderer.h"
 #include "platform/engine/sdl/Window.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIFixture.h"
@@ -161,6 +162,18 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
     ASSERT_TRUE(ui->mainMenu->visible);
     Shot("screen-main-menu.png");
     ExpectFilled(ui->mainMenu->defaultButton, ScreenArt::kMainButton);
+    // The garage preview of the saved skin between the title and the play button, on the
+    // stage's dark backdrop.
+    ASSERT_TRUE(ui->mainMenu->previewImage->gameObject()->activeInHierarchy());
+    {
+        const Engine::Vector2 size = Engine::UI::RectTransform::Of(ui->mainMenu->previewImage->gameObject())->rect().size();
+        const auto corner = PixelAt(ui->mainMenu->previewImage.Get(), Engine::Vector2(-size.x / 2 + 4, -size.y / 2 + 4));
+        EXPECT_LT(corner[0], 60);
+        EXPECT_LT(corner[2], 80);
+        // The car itself, in its saved colour, in the middle.
+        const auto middle = PixelAt(ui->mainMenu->previewImage.Get(), Engine::Vector2(0, -size.y / 8));
+        EXPECT_GT(middle[0] + middle[1] + middle[2], 300);
+    }
     ExpectInk(Engine::Ref<Engine::UI::Text>(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/ProfileButton")
                                                 ->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()));
 

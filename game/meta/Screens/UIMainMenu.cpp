@@ -7,6 +7,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
 #include "game/meta/Skins/SkinManager.h"
+#include "game/meta/Skins/SkinPreviewStage.h"
 #include "platform/engine/GameObject.h"
 #include "game/meta/Screens/ScreenArt.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "game/meta/Screens/UIManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 
 
@@ -26,6 +28,10 @@ void UIMainMenu::Show()
         skinManager->ResetToSavedColor();
     }
     if (Engine::GameObject* button = settingsButton.Get()) button->SetActive(SettingsWindowAvailable());
+    if (Engine::UI::RawImage* image = previewImage.Get()) {
+        image->texture = SkinPreviewStage::texture();
+        image->gameObject()->SetActive(image->texture != nullptr);
+    }
     UIMenuBase::Show();
 }
 
@@ -77,6 +83,13 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     auto* menu = root->AddComponent<UIMainMenu>();
     ScreenArt::Label(root->transform(), "Title", "ROADIX", 96, 70, Engine::Color::white);
     ScreenArt::Label(root->transform(), "Subtitle", "Become the longest car!", 34, 200, Engine::Color::white);
+
+    Engine::GameObject* preview = Engine::UI::DefaultControls::CreateUIObject(
+            "PreviewImage", root->transform(),
+            Vector2(SkinPreviewStage::kWidth * 0.625f, SkinPreviewStage::kHeight * 0.625f));
+    RectTransform::Of(preview)->SetAnchoredPosition(Vector2(0, -8));
+    menu->previewImage = Engine::Ref<Engine::UI::RawImage>(preview->AddComponent<Engine::UI::RawImage>());
+    menu->previewImage->raycastTarget = false;
 
     Engine::GameObject* panel = Engine::UI::DefaultControls::CreateUIObject("ButtonsPanel", root->transform());
     Engine::UI::DefaultControls::Stretch(RectTransform::Of(panel));

@@ -8,6 +8,9 @@ namespace Engine {
 class GameObject;
 class Transform;
 }
+namespace Engine::UI {
+class RawImage;
+}
 
 namespace Roadix {
 
@@ -24,6 +27,8 @@ public:
     // The section of the menu now shown, or none.
     Engine::Ref<Engine::GameObject> activeSection;
     UISelectGameModeWindow* selectGameMenu = nullptr;
+    // The preview stage's picture of the saved skin; hidden when there is no picture (no window).
+    Engine::Ref<Engine::UI::RawImage> previewImage;
     // Shown only while the toolkit can open its settings window (a registered one or a
     // template), so the menu never offers a button that does nothing.
     Engine::Ref<Engine::GameObject> settingsButton;
