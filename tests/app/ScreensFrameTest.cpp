@@ -14,6 +14,7 @@
 #include "game/meta/Screens/UIProfileMenu.h"
 #include "game/meta/Screens/UIRewardWindow.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
+#include "game/meta/Screens/UITimeGamemodeTimer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/sdl/Clipboard.h"
@@ -273,6 +274,32 @@ TEST_F(ScreensFrameTest, AResizedWindowKeepsTheMenuAndTheCardsInView)
     Shot("screen-mode-selection-900.png");
     ExpectCard(*ui->selectGameModeWindow);
     ExpectFilled(ui->selectGameModeWindow->timeModeButton, ScreenArt::kSecondButton);
+}
+
+TEST_F(ScreensFrameTest, TheTimedMatchShowsItsCountdownAtTheTop)
+{
+    Frames(5);
+    ui = Engine::GameObject::Find("Screens")->GetComponent<UIManager>();
+    Frames(2, {Enter()});
+    Click(ui->selectGameModeWindow->timeModeButton);
+    ASSERT_NE(GameManager::instance()->playerCar(), nullptr);
+    GameManager::instance()->playerCar()->immortalTime = 1000; // the picture is of a running match
+    Frames(30);
+    ASSERT_NE(GameManager::instance()->playerCar(), nullptr);
+    Shot("screen-timed-match.png");
+    Engine::UI::Text* timer = ui->uiTimeGamemodeTimer->timerText.Get();
+    ASSERT_TRUE(timer->gameObject()->activeInHierarchy());
+    EXPECT_EQ(timer->text, "6:00"); // 359.5 s left, shown rounded up
+    // White figures inside the label's rect at the top of the screen.
+    const Engine::Image frame = window->LastFrame();
+    const auto corners = Engine::UI::RectTransform::Of(timer->gameObject())->GetWorldCorners();
+    EXPECT_GT(corners[0].y, 720 - 100);
+    int white = 0;
+    for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x)
+            if (const std::uint8_t* p = frame.At(x, frame.height - 1 - y); p && p[0] > 230 && p[1] > 230 && p[2] > 230)
+                ++white;
+    EXPECT_GT(white, 30);
 }
 
 } // namespace
