@@ -7,13 +7,15 @@ namespace Roadix {
 class CarsAnalytics;
 class Settings;
 class SkinManager;
+class UIManager;
 
 // Binds the meta game's scene objects: the progress facade (made once, at start, and handed
-// to the cars as their stats), the skin manager, the analytics catalogue and the settings.
+// to the cars as their stats), the skin manager, the analytics catalogue, the settings and the
+// screens, which the arena talks to as its IGameScreens.
 class MetaInstaller : public Di::Installer {
 public:
-    MetaInstaller(Settings& settings, SkinManager& skins, CarsAnalytics& analytics)
-        : settings_(settings), skins_(skins), analytics_(analytics)
+    MetaInstaller(Settings& settings, SkinManager& skins, CarsAnalytics& analytics, UIManager* screens = nullptr)
+        : settings_(settings), skins_(skins), analytics_(analytics), screens_(screens)
     {
     }
     void InstallBindings(Di::Container& container) override;
@@ -22,6 +24,7 @@ private:
     Settings& settings_;
     SkinManager& skins_;
     CarsAnalytics& analytics_;
+    UIManager* screens_;
 };
 
 } // namespace Roadix

@@ -5,6 +5,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/CarRoot.h"
 #include "game/meta/MetaInstaller.h"
+#include "game/meta/Screens/UIManager.h"
 #include "game/meta/Skins/SkinCatalogue.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "game/meta/Skins/SkinPreviewStage.h"
@@ -27,7 +28,9 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     skins->colorRepository = UIGarageColorRepository::Default();
     SkinPreviewStage::Create(*skins);
     auto* analytics = Engine::GameObject::Create("CarsAnalytics")->AddComponent<CarsAnalytics>();
-    arena.AddInstaller(std::make_unique<MetaInstaller>(arena.settings(), *skins, *analytics));
+    // The screens answer the arena unless its own start hint already does.
+    UIManager* screens = arena.startHint() ? nullptr : UIManager::Create(arena);
+    arena.AddInstaller(std::make_unique<MetaInstaller>(arena.settings(), *skins, *analytics, screens));
 
     // The root reaches the facade and the skins from its first frame, so it wakes injected.
     Engine::GameObject* rootObject = Engine::GameObject::Create("CarRoot");

@@ -62,6 +62,9 @@ TEST_F(SkinPreviewStageTest, TheShownPreviewIsDrawnIntoTheStagesTextureOnly)
     ASSERT_TRUE(Roadix::SkinPreviewStage::texture());
     auto* camera = dynamic_cast<Engine::Camera*>(skins->skinPreviewCamera.Get());
     ASSERT_NE(camera, nullptr);
+    // The main menu shows the saved skin at start; with the preview stopped the camera is off.
+    EXPECT_TRUE(camera->enabled());
+    skins->StopPreview();
     EXPECT_FALSE(camera->enabled());
 
     Engine::UI::Canvas* canvas = Engine::UI::DefaultControls::CreateCanvas("Shot", Engine::Vector2(kWidth, kHeight));
