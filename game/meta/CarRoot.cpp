@@ -51,6 +51,8 @@ void CarRoot::RegisterTypes(Reflect::Registry& registry)
     if (registry.Find<CarRoot>()) return;
     CarStats::RegisterType(registry);
     RegisterSkinRecords(registry);
+    ChestController::RegisterType(registry);
+    QuestChestController::RegisterType(registry);
     using HalvornTools::ECSGame::Controller;
     registry.Class<CarGameController>("Roadix.CarGameController").Base<Controller>();
     registry.Class<CarGameTimeController>("Roadix.CarGameTimeController")

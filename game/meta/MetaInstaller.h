@@ -7,21 +7,26 @@ namespace Roadix {
 class CarsAnalytics;
 class Settings;
 class SkinManager;
+class UIQuestManager;
 
 // Binds the meta game's scene objects: the progress facade (made once, at start, and handed
-// to the cars as their stats), the skin manager, the analytics catalogue and the settings.
+// to the cars as their stats), the skin manager, the analytics catalogue, the quests and the
+// settings.
 class MetaInstaller : public Di::Installer {
 public:
     MetaInstaller(Settings& settings, SkinManager& skins, CarsAnalytics& analytics)
         : settings_(settings), skins_(skins), analytics_(analytics)
     {
     }
+    // The scene's quest manager, handed to the game manager as its quests.
+    void SetQuests(UIQuestManager& quests) { quests_ = &quests; }
     void InstallBindings(Di::Container& container) override;
 
 private:
     Settings& settings_;
     SkinManager& skins_;
     CarsAnalytics& analytics_;
+    UIQuestManager* quests_ = nullptr;
 };
 
 } // namespace Roadix

@@ -1,0 +1,131 @@
+#include "app/GameSetup.h"
+
+#include "HalvornTools/CoreFixture.h"
+#include "game/arena/Game/ArenaSeed.h"
+#include "game/arena/Game/GameManager.h"
+#include "game/meta/CarRoot.h"
+#include "game/meta/ChestController.h"
+#include "game/meta/Quests/UIBaseQuest.h"
+#include "game/meta/Quests/UIQuestManager.h"
+#include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Screens/UIChestButton.h"
+#include "game/meta/Screens/UIChestWindow.h"
+#include "game/meta/Screens/UIQuestChestButton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/sdl/Application.h"
+#include "platform/engine/sdl/Input.h"
+#include "platform/engine/sdl/Window.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/sdk/notifications/LocalDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// The whole game in a window without a screen: the chests' buttons over the background game
+// and the match's quest card in the HUD.
+class QuestsFrameTest : public Tests::CoreFixture {
+protected:
+    QuestsFrameTest()
+    {
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
+        Engine::Application::SetLocalClock([] { return Sdk::Notifications::LocalDateTime::FromParts(2026, 12, 29, 10).ticks; });
+        Roadix::ArenaSeed::Fix(7);
+        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = kWidth, .height = kHeight, .headless = true});
+        Roadix::SetUpGame(runtime());
+    }
+    ~QuestsFrameTest() override
+    {
+        Roadix::ArenaSeed::Fix(std::nullopt);
+        Engine::Application::SetLocalClock({});
+        window.reset();
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Engine::Input::Current().BeginFrame();
+            window->BeginFrame(Engine::Color::black);
+            Step();
+            window->Present();
+        }
+    }
+
+    void Shot(const std::string& name)
+    {
+        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
+        if (!dir || !*dir) return;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(window->SaveScreenshot((std::filesystem::path(dir) / name).string()));
+    }
+
+    // The frame's pixel at a rect's point given in its own local units, y up from its centre.
+    std::array<int, 3> PixelOf(const Engine::Component* control, Engine::Vector2 offset) const
+    {
+        const auto corners = Engine::UI::RectTransform::Of(control->gameObject())->GetWorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2 + offset.x;
+        const float y = (corners[0].y + corners[2].y) / 2 + offset.y;
+        const Engine::Image frame = window->LastFrame();
+        const std::uint8_t* p = frame.At(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+        return p ? std::array<int, 3>{p[0], p[1], p[2]} : std::array<int, 3>{-1, -1, -1};
+    }
+
+    std::unique_ptr<Engine::Window> window;
+};
+
+TEST_F(QuestsFrameTest, AMatchStartsTheFirstQuestAndTheFreeChestWaitsOnTheMenuSide)
+{
+    Frames(30);
+    auto* chests = Engine::Object::FindObjectOfType<Roadix::ChestScreens>();
+    auto* quests = Engine::Object::FindObjectOfType<Roadix::UIQuestManager>();
+    ASSERT_NE(chests, nullptr);
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(quests->currentQuest(), nullptr) << "no quest before a match";
+    Roadix::UIChestButton* freeChest = chests->returnBonusButton.Get();
+    EXPECT_TRUE(freeChest->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(freeChest->claimNowText->gameObject()->activeSelf());
+    EXPECT_FALSE(chests->questChestButton->gameObject()->activeSelf());
+    Shot("chests-over-the-arena.png");
+    // The button's dark face beside its chest.
+    const auto face = PixelOf(freeChest, {-62, -50});
+    EXPECT_LT(face[0] + face[1] + face[2], 200) << "darker than the ground around it";
+
+    Engine::Input::Current().BeginFrame();
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    Engine::Input::Current().Feed(enter);
+    Step();
+    ASSERT_NE(Roadix::GameManager::instance()->playerCar(), nullptr);
+    Frames(90);
+    Roadix::UIBaseQuest* quest = quests->currentQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quests->activeQuestIndex, 0);
+    EXPECT_TRUE(quest->gameObject()->activeInHierarchy());
+    EXPECT_EQ(quest->captionText->text, "Collect 1000 parts");
+    EXPECT_TRUE(quest->isStarted);
+    EXPECT_EQ(quest->timeLeftText->text, "08:59");
+    Shot("quest-card.png");
+    // The card's dark face left of its caption, and the time ring's gold at its top.
+    const auto card = PixelOf(quest, {-155, 0});
+    EXPECT_LT(card[0] + card[1] + card[2], 150);
+    const auto ring = PixelOf(quest->circleProgressBar.Get(), {0, 29});
+    EXPECT_GT(ring[0], 200);
+    EXPECT_GT(ring[1], 150);
+    EXPECT_LT(ring[2], 120);
+}
+
+} // namespace
