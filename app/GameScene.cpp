@@ -34,6 +34,8 @@ void EnsureWindowRoot()
 {
     if (HalvornTools::UI::Windows::instance()) return;
     Engine::UI::Canvas* canvas = Engine::UI::DefaultControls::CreateCanvas("UI", Engine::Vector2(1280, 720));
+    // Over the game's screens.
+    canvas->sortingOrder = 2;
     Engine::UI::DefaultControls::EnsureEventSystem();
     Engine::GameObject* root = Engine::UI::DefaultControls::CreateUIObject("Windows", canvas->transform());
     Engine::UI::DefaultControls::Stretch(Engine::UI::RectTransform::Of(root));
@@ -47,7 +49,8 @@ void RegisterGameScene()
     // The arena, the meta game and their screens are added to this scene as they are built.
     Engine::SceneManager::Register(kGameSceneName, [] {
         // The arena first: its HUD lies under the windows, which open over everything.
-        ArenaScene arena = ArenaScene::Create();
+        // The game's screens take the place of the arena's start hint.
+        ArenaScene arena = ArenaScene::Create(ArenaScene::Options{.minimalStart = false});
         EnsureWindowRoot();
         Engine::GameObject::Create("Ads")->AddComponent<SceneAds>();
         // The SDK managers register their analytics back ends before the hub starts.

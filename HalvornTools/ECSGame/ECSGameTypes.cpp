@@ -1,5 +1,7 @@
 #include "HalvornTools/ECSGame/ECSGameTypes.h"
 
+#include "HalvornTools/ECSGame/Upgradable/UpgradableRecords.h"
+
 #include "HalvornTools/CoreTypes.h"
 #include "HalvornTools/ECSGame/AbstractDurableProcessSystem.h"
 #include "HalvornTools/ECSGame/Controller.h"
@@ -42,6 +44,7 @@ void RegisterECSGameTypes(Reflect::Registry& registry)
     Player::RegisterPlayerTypes(registry);
     Player::Money::RegisterPlayerMoneyTypes(registry);
     Player::Level::RegisterPlayerLevelTypes(registry);
+    Upgradable::RegisterUpgradableTypes(registry);
     registry.Class<GameTimeController>("HalvornTools.ECSGame.GameTimeController")
         .Base<Controller>()
         .Abstract()

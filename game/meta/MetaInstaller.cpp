@@ -4,6 +4,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Quests/UIQuestManager.h"
+#include "game/meta/Screens/UIManager.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "platform/di/BindingBuilder.h"
 #include "platform/di/Container.h"
@@ -18,6 +19,7 @@ void MetaInstaller::InstallBindings(Di::Container& container)
     container.Bind<SkinManager, IGameSkins>().FromInstance(skins_);
     container.Bind<CarsAnalytics>().FromInstance(analytics_);
     if (quests_) container.Bind<UIQuestManager, IGameQuests>().FromInstance(*quests_);
+    if (screens_) container.Bind<UIManager, IGameScreens>().FromInstance(*screens_);
 }
 
 } // namespace Roadix

@@ -10,6 +10,7 @@
 #include "game/meta/Quests/UIQuestManager.h"
 #include "game/meta/Screens/ChestScreens.h"
 #include "game/meta/Screens/UIQuestChestButton.h"
+#include "game/meta/Screens/UIManager.h"
 #include "game/meta/Skins/SkinCatalogue.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "game/arena/Settings/Settings.h"
@@ -31,7 +32,9 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     skins->skins = SkinCatalogue::Default();
     skins->colorRepository = UIGarageColorRepository::Default();
     auto* analytics = Engine::GameObject::Create("CarsAnalytics")->AddComponent<CarsAnalytics>();
-    auto installer = std::make_unique<MetaInstaller>(arena.settings(), *skins, *analytics);
+    // The screens answer the arena unless its own start hint already does.
+    UIManager* screens = arena.startHint() ? nullptr : UIManager::Create(arena);
+    auto installer = std::make_unique<MetaInstaller>(arena.settings(), *skins, *analytics, screens);
 
     // Chest rewards are paid through the coin burst; a scene whose money view brings its own
     // keeps that one.
@@ -40,9 +43,17 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     // The quests' balance sits with the arena's settings; its templates are the game's own.
     auto* quests = arena.settings().gameObject()->AddComponent<QuestsSettings>();
     quests->Quests = QuestTemplates::Default();
-    // The chests' buttons and windows over the HUD, and the quest column in its top-left corner.
-    ChestScreens* chests = ChestScreens::Create(arena.hud());
-    Engine::GameObject* questArea = Engine::UI::DefaultControls::CreateUIObject("Quests", arena.hud(), {340, 200});
+    // The chests live on the main menu; an arena without the screens shows them over its HUD.
+    UIQuestChestButton* questChestButton = nullptr;
+    Engine::Transform* questParent = arena.hud();
+    if (screens) {
+        questChestButton = screens->questChestButton;
+        if (Engine::GameObject* core = screens->coreGameUI.Get()) questParent = core->transform();
+    } else {
+        questChestButton = ChestScreens::Create(arena.hud(), arena.hud())->questChestButton.Get();
+    }
+    // The quest column in the top-left corner of the match's HUD.
+    Engine::GameObject* questArea = Engine::UI::DefaultControls::CreateUIObject("Quests", questParent, {340, 200});
     auto* area = Engine::UI::RectTransform::Of(questArea);
     area->SetAnchors({0, 1}, {0, 1});
     area->SetPivot({0, 1});
@@ -50,7 +61,7 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     questArea->AddComponent<Engine::UI::VerticalLayoutGroup>();
     auto* questManager = questArea->AddComponent<UIQuestManager>();
     questManager->parent = area;
-    if (UIQuestChestButton* button = chests->questChestButton.Get()) questManager->questChest = button->gameObject();
+    if (questChestButton) questManager->questChest = questChestButton->gameObject();
     installer->SetQuests(*questManager);
     arena.AddInstaller(std::move(installer));
 

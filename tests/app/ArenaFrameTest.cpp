@@ -4,7 +4,6 @@
 #include "game/arena/Camera/PlayerCamera.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
-#include "game/arena/Game/MatchStartHint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/sdl/Camera.h"
@@ -64,19 +63,26 @@ protected:
     std::unique_ptr<Engine::Window> window;
 };
 
-TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheHint)
+TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheMenuByKeys)
 {
     Frames(30);
     Roadix::GameManager* manager = Roadix::GameManager::instance();
     ASSERT_NE(manager, nullptr);
     Shot("arena-background.png");
 
-    Engine::Input::Current().BeginFrame();
-    SDL_Event enter{};
-    enter.type = SDL_KEYDOWN;
-    enter.key.keysym.sym = SDLK_RETURN;
-    Engine::Input::Current().Feed(enter);
-    Step();
+    // Enter on the main menu opens the mode selection; Enter there starts the endless match.
+    for (int press = 0; press < 2; ++press) {
+        Engine::Input::Current().BeginFrame();
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.sym = SDLK_RETURN;
+        Engine::Input::Current().Feed(enter);
+        Step();
+        Engine::Input::Current().BeginFrame();
+        enter.type = SDL_KEYUP;
+        Engine::Input::Current().Feed(enter);
+        Step();
+    }
     Roadix::Car* player = manager->playerCar();
     ASSERT_NE(player, nullptr);
     Frames(90);
@@ -105,7 +111,7 @@ TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheHint)
     const std::uint8_t* frameEdge = frame.At(kWidth - 15, 78);
     ASSERT_NE(frameEdge, nullptr);
     EXPECT_LT(frameEdge[0] + frameEdge[1] + frameEdge[2], 200);
-    // The start hint is gone while the player drives; the frame draws a bounded amount.
+    // No screen is shown while the player drives; the frame draws a bounded amount.
     EXPECT_GT(window->renderer().frameStats().triangles, 1000);
 }
 

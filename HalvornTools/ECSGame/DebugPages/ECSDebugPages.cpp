@@ -16,9 +16,11 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
 #include <functional>
+#include <utility>
 
 namespace HalvornTools::ECSGame {
 
@@ -42,7 +44,6 @@ GameRoot* LiveRoot()
     return root;
 }
 
-void SetDebugTimeSpeed(float speed) { DebugTools::DebugSettings::instance().SetTimeSpeed(speed); }
 
 EUI::Toggle* Toggle(const std::string& name, Engine::Transform* parent, const std::string& label)
 {
@@ -63,17 +64,34 @@ void RegisterOnce(const char* name, Engine::Template::Builder builder)
 
 } // namespace
 
+void ECSDebugActions::ResetWorld()
+{
+    GameRoot* root = LiveRoot();
+    if (root == nullptr) return;
+    // Windows may show what the old world held.
+    UI::Windows::CloseAll();
+    root->ResetWorld();
+}
+
+void ECSDebugActions::EmailSave() { Serialization::SendSaveToDeveloper("from debug panel"); }
+
+void ECSDebugActions::MultiplyMoney(double by)
+{
+    if (GameRoot* root = LiveRoot()) root->Get<Player::Money::PlayerMoneyController>().DebugMultiply(by);
+}
+
+void ECSDebugActions::AddLevel()
+{
+    if (GameRoot* root = LiveRoot()) root->Get<Player::Level::PlayerLevelController>().DebugAddLevel(1);
+}
+
+void ECSDebugActions::SetTimeSpeed(float speed) { DebugTools::DebugSettings::instance().SetTimeSpeed(speed); }
+
 void GameRootDebugView::AwakePlaying()
 {
     ECSModuleDebugPanel::AwakePlaying();
-    OnClick(resetButton, [] {
-        GameRoot* root = LiveRoot();
-        if (root == nullptr) return;
-        // Windows may show what the old world held.
-        UI::Windows::CloseAll();
-        root->ResetWorld();
-    });
-    OnClick(emailSaveButton, [] { Serialization::SendSaveToDeveloper("from debug panel"); });
+    OnClick(resetButton, [] { ECSDebugActions::ResetWorld(); });
+    OnClick(emailSaveButton, [] { ECSDebugActions::EmailSave(); });
 }
 
 void GameRootDebugView::OnEnablePlaying()
@@ -85,12 +103,8 @@ void GameRootDebugView::OnEnablePlaying()
 void GameTimeDebugView::AwakePlaying()
 {
     ECSModuleDebugPanel::AwakePlaying();
-    OnClick(xDot25, [] { SetDebugTimeSpeed(0.25f); });
-    OnClick(xDot50, [] { SetDebugTimeSpeed(0.5f); });
-    OnClick(x1, [] { SetDebugTimeSpeed(1); });
-    OnClick(x2, [] { SetDebugTimeSpeed(2); });
-    OnClick(x4, [] { SetDebugTimeSpeed(4); });
-    OnClick(x8, [] { SetDebugTimeSpeed(8); });
+    for (const auto& [button, speed] : {std::pair{xDot25, 0.25f}, {xDot50, 0.5f}, {x1, 1.0f}, {x2, 2.0f}, {x4, 4.0f}, {x8, 8.0f}})
+        OnClick(button, [speed] { ECSDebugActions::SetTimeSpeed(speed); });
     if (Engine::GameObject* hidden = disabledByReleaseParent.Get()) hidden->SetActive(false);
     if (EUI::Toggle* toggle = showPause.Get()) {
         toggle->SetIsOnWithoutNotify(DebugTools::PlayPauseView::shouldBeShown());
@@ -122,19 +136,14 @@ void HapticsDebugView::AwakePlaying()
 void PlayerMoneyDebugView::AwakePlaying()
 {
     ECSModuleDebugPanel::AwakePlaying();
-    auto multiply = [](double by) {
-        if (GameRoot* root = LiveRoot()) root->Get<Player::Money::PlayerMoneyController>().DebugMultiply(by);
-    };
-    OnClick(x10, [multiply] { multiply(10); });
-    OnClick(div10, [multiply] { multiply(0.1); });
+    OnClick(x10, [] { ECSDebugActions::MultiplyMoney(10); });
+    OnClick(div10, [] { ECSDebugActions::MultiplyMoney(0.1); });
 }
 
 void PlayerLevelDebugView::AwakePlaying()
 {
     ECSModuleDebugPanel::AwakePlaying();
-    OnClick(addLevelButton, [] {
-        if (GameRoot* root = LiveRoot()) root->Get<Player::Level::PlayerLevelController>().DebugAddLevel(1);
-    });
+    OnClick(addLevelButton, [] { ECSDebugActions::AddLevel(); });
 }
 
 void ECSDebugPages::RegisterTemplates()
@@ -182,6 +191,31 @@ void ECSDebugPages::RegisterTemplates()
         Engine::GameObject* row = Row("Buttons", root.transform());
         page->x10 = Button("x10", row->transform(), "Money x10");
         page->div10 = Button("div10", row->transform(), "Money /10");
+    });
+    // Pages of modules this game does not have: their controls do nothing.
+    RegisterOnce("BonusDebugView", [](Engine::GameObject& root) {
+        Page(root, 1);
+        auto* page = root.AddComponent<BonusDebugView>();
+        page->buttonTemplate = Button("BonusButton", Row("Buttons", root.transform())->transform(), "Bonus");
+    });
+    RegisterOnce("LocationsDebugView", [](Engine::GameObject& root) {
+        Page(root, 1);
+        auto* page = root.AddComponent<LocationsDebugView>();
+        page->buttonTemplate = Button("LocationButton", Row("Buttons", root.transform())->transform(), "Location");
+    });
+    RegisterOnce("HardCurrencyDebugView", [](Engine::GameObject& root) {
+        Page(root, 1);
+        auto* page = root.AddComponent<HardCurrencyDebugView>();
+        Engine::GameObject* row = Row("Buttons", root.transform());
+        page->x10 = Button("x10", row->transform(), "Hard x10");
+        page->div10 = Button("div10", row->transform(), "Hard /10");
+    });
+    RegisterOnce("TutorialDebugView", [](Engine::GameObject& root) {
+        Page(root, 1);
+        auto* page = root.AddComponent<TutorialDebugView>();
+        Engine::GameObject* row = Row("Tutorial", root.transform());
+        page->tutorialEnabled = Toggle("TutorialEnabled", row->transform(), "Tutorial");
+        page->shownChaprter = EUI::DefaultControls::CreateText("ShownChapter", row->transform(), "", 20, Engine::Color::white);
     });
     RegisterOnce("PlayerLevelDebugView", [](Engine::GameObject& root) {
         Page(root, 1);

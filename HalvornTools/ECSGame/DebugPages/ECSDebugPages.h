@@ -10,6 +10,7 @@ class GameObject;
 }
 namespace Engine::UI {
 class Button;
+class Text;
 class Toggle;
 } // namespace Engine::UI
 
@@ -73,10 +74,55 @@ public:
     void AwakePlaying() override;
 };
 
+// Pages kept for modules this game does not have (bonuses, locations, hard currency,
+// tutorial): their templates carry controls, nothing acts on them.
+class BonusDebugView : public DebugTools::ECSModuleDebugPanel {
+public:
+    Engine::Ref<Engine::UI::Button> buttonTemplate;
+    std::string tab() const override { return "ECS"; }
+    std::string module() const override { return "ECS_BONUS"; }
+};
+
+class LocationsDebugView : public DebugTools::ECSModuleDebugPanel {
+public:
+    Engine::Ref<Engine::UI::Button> buttonTemplate;
+    std::string tab() const override { return "ECS"; }
+    std::string module() const override { return "ECS_LOCATIONS"; }
+};
+
+class HardCurrencyDebugView : public DebugTools::ECSModuleDebugPanel {
+public:
+    Engine::Ref<Engine::UI::Button> x10, div10;
+    std::string tab() const override { return "ECS"; }
+    std::string module() const override { return "ECS_HARD_CURRENCY"; }
+};
+
+class TutorialDebugView : public DebugTools::ECSModuleDebugPanel {
+public:
+    Engine::Ref<Engine::UI::Toggle> tutorialEnabled;
+    Engine::Ref<Engine::UI::Text> shownChaprter;
+    std::string tab() const override { return "ECS"; }
+    std::string module() const override { return "TUTORIAL"; }
+};
+
+// What the framework's pages do, shared with the older all-in-one page.
+class ECSDebugActions {
+public:
+    // Closes every window, then rebuilds the root's world.
+    static void ResetWorld();
+    static void EmailSave();
+    static void MultiplyMoney(double by);
+    // One level more, experience unchanged.
+    static void AddLevel();
+    static void SetTimeSpeed(float speed);
+};
+
 class ECSDebugPages {
 public:
     // Registers the pages' templates: "GameRootDebugView", "GameTimeDebugView",
-    // "HapticsDebugView", "PlayerMoneyDebugView", "PlayerLevelDebugView". Idempotent.
+    // "HapticsDebugView", "PlayerMoneyDebugView", "PlayerLevelDebugView" and the shells
+    // "BonusDebugView", "LocationsDebugView", "HardCurrencyDebugView", "TutorialDebugView".
+    // Idempotent.
     static void RegisterTemplates();
 };
 

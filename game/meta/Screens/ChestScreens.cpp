@@ -87,20 +87,6 @@ EUI::Image* MakeWindow(Engine::GameObject*& object, const std::string& name, Eng
     return card;
 }
 
-UIRewardWindow* BuildRewardWindow(Engine::Transform* parent)
-{
-    Engine::GameObject* object = nullptr;
-    EUI::Image* card = MakeWindow(object, "RewardWindow", parent, "Reward");
-    object->SetActive(false);
-    auto* window = object->AddComponent<UIRewardWindow>();
-    DrawChest(card->transform(), Vector2(0, 70), 0.8f, Color(0.62f, 0.4f, 0.22f, 1));
-    window->rewardAmountText = MakeText("Amount", card->transform(), "", 32, Vector2(0, -20), Vector2(600, 48));
-    window->adButton = MakeButton("Double", card->transform(), "x2 for an ad", Vector2(0, -100), Vector2(320, 64), kBlue);
-    window->noThanksButton =
-        MakeButton("NoThanks", card->transform(), "No, thanks", Vector2(0, -175), Vector2(240, 48), kGrey, kInk);
-    return window;
-}
-
 UIChestWindow* BuildChestWindow(Engine::Transform* parent, UIRewardWindow* reward)
 {
     Engine::GameObject* object = nullptr;
@@ -109,6 +95,7 @@ UIChestWindow* BuildChestWindow(Engine::Transform* parent, UIRewardWindow* rewar
     auto* window = object->AddComponent<UIChestWindow>();
     DrawChest(card->transform(), Vector2(0, 40), 1.2f, Color(0.62f, 0.4f, 0.22f, 1));
     window->openButton = MakeButton("Open", card->transform(), "Open", Vector2(0, -140), Vector2(280, 72), kGreen);
+    window->defaultButton = window->openButton;
     window->rewardWindow = reward;
     return window;
 }
@@ -133,6 +120,8 @@ UIQuestChestWindow* BuildQuestChestWindow(Engine::Transform* parent, UIRewardWin
     window->unlockedParent = unlocked;
     window->noThanksButton =
         MakeButton("Close", card->transform(), "X", Vector2(285, 185), Vector2(52, 52), kGrey, kInk);
+    window->defaultButton = window->openButton;
+    window->closeButton = window->noThanksButton;
     window->rewardWindow = reward;
     return window;
 }
@@ -168,21 +157,16 @@ UIQuestChestButton* BuildQuestChestButton(Engine::Transform* parent, UIQuestChes
 
 } // namespace
 
-ChestScreens* ChestScreens::Create(Engine::Transform* parent)
+ChestScreens* ChestScreens::Create(Engine::Transform* buttonsParent, Engine::Transform* windowsParent,
+                                   UIRewardWindow* reward)
 {
-    Engine::GameObject* object = EUI::DefaultControls::CreateUIObject("ChestScreens", parent);
-    EUI::DefaultControls::Stretch(EUI::RectTransform::Of(object));
-    auto* screens = object->AddComponent<ChestScreens>();
-    Engine::GameObject* buttons = EUI::DefaultControls::CreateUIObject("ChestButtons", object->transform());
+    Engine::GameObject* buttons = EUI::DefaultControls::CreateUIObject("ChestButtons", buttonsParent);
     EUI::DefaultControls::Stretch(EUI::RectTransform::Of(buttons));
-    // The windows lie over the buttons; the reward window over the chests' windows.
-    Engine::GameObject* windows = EUI::DefaultControls::CreateUIObject("ChestWindows", object->transform());
-    EUI::DefaultControls::Stretch(EUI::RectTransform::Of(windows));
-    UIChestWindow* chest = BuildChestWindow(windows->transform(), nullptr);
-    UIQuestChestWindow* questChest = BuildQuestChestWindow(windows->transform(), nullptr);
-    UIRewardWindow* reward = BuildRewardWindow(windows->transform());
-    chest->rewardWindow = reward;
-    questChest->rewardWindow = reward;
+    auto* screens = buttons->AddComponent<ChestScreens>();
+    // The windows are screens of their own, over those made before them.
+    if (!reward) reward = UIRewardWindow::Create(windowsParent);
+    UIChestWindow* chest = BuildChestWindow(windowsParent, reward);
+    UIQuestChestWindow* questChest = BuildQuestChestWindow(windowsParent, reward);
     screens->chestWindow = chest;
     screens->questChestWindow = questChest;
     screens->rewardWindow = reward;
@@ -193,6 +177,7 @@ ChestScreens* ChestScreens::Create(Engine::Transform* parent)
 
 void ChestScreens::Start()
 {
+    if (!opensChestWindow) return;
     if (UIChestButton* button = returnBonusButton.Get())
         openChest_ = button->eOpenChest.Subscribe([this] { ShowChestWindow(); });
 }

@@ -19,9 +19,10 @@ class UIQuestChestButton;
 class UIQuestChestWindow;
 class UIRewardWindow;
 
-// The chests' part of the menu: the free-chest and quest-chest buttons and the three windows
-// they lead to (free chest, quest chest, reward). A tap on a free chest opens its window;
-// opening it leads to the reward window with the configured reward.
+// The chests' part of the menu: the free-chest and quest-chest buttons and the windows they
+// lead to (free chest, quest chest, and the reward window after either). Where no screen
+// manager opens the free chest's window, this does: a tap on a free chest opens it, and
+// opening the chest leads to the reward window with the configured reward.
 class ChestScreens : public Engine::Behaviour {
 public:
     Engine::Ref<UIChestButton> returnBonusButton;
@@ -31,9 +32,13 @@ public:
     Engine::Ref<UIRewardWindow> rewardWindow;
     // What follows the reward window (the main menu); none just closes it.
     std::function<void()> afterReward;
+    // Off where the screen manager opens the free chest's window itself.
+    bool opensChestWindow = true;
 
-    // Builds the buttons and the (hidden) windows under a full-screen UI parent.
-    static ChestScreens* Create(Engine::Transform* parent);
+    // Builds the buttons under one full-screen UI parent and the hidden windows under another,
+    // sharing the given reward window (one of its own when none).
+    static ChestScreens* Create(Engine::Transform* buttonsParent, Engine::Transform* windowsParent,
+                                UIRewardWindow* reward = nullptr);
 
     void Start() override;
     // Free chest window, then the reward window with the free chest's reward.

@@ -2,19 +2,25 @@
 
 #include "game/meta/CarRoot.h"
 #include "game/meta/PlayerMeta.h"
-#include "game/meta/Screens/RewardedAd.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "game/meta/Screens/RewardedAd.h"
+#include "game/meta/Screens/ScreenArt.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/DefaultControls.h"
+#include "platform/engine/ui/RectTransform.h"
+
 
 namespace Roadix {
 
-void UIRewardWindow::Awake()
+void UIRewardWindow::Wire()
 {
+    buttons_.Clear();
+    if (auto* button = noThanksButton.Get()) buttons_ += button->onClick.Subscribe([this] { Hide(true); });
     Engine::Ref<UIRewardWindow> self(this);
-    if (Engine::UI::Button* button = noThanksButton.Get()) clicks_ += button->onClick.Subscribe([this] { Hide(true); });
-    if (Engine::UI::Button* button = adButton.Get())
-        clicks_ += button->onClick.Subscribe([self] {
+    if (auto* button = adButton.Get())
+        buttons_ += button->onClick.Subscribe([self] {
             ShowRewardedAd(WhatAdDoes::reward_doubling, [self] {
                 if (self) self->AdComplete();
             });
@@ -24,7 +30,7 @@ void UIRewardWindow::Awake()
 void UIRewardWindow::Init(int amount)
 {
     rewardAmount = amount;
-    if (Engine::UI::Text* text = rewardAmountText.Get()) text->text = Engine::Format("You got a reward {0} coins!", amount);
+    if (Engine::UI::Text* label = rewardAmountText.Get()) label->text = Engine::Format(kRewardFormat, amount);
 }
 
 void UIRewardWindow::Show(int amount)
@@ -38,6 +44,27 @@ void UIRewardWindow::AdComplete()
     if (CarRoot* root = CarRoot::instance().Get(); root && root->DI_playerMeta)
         root->DI_playerMeta->AddCoinsSoaked(rewardAmount);
     Hide(true);
+}
+
+
+UIRewardWindow* UIRewardWindow::Create(Engine::Transform* parent)
+{
+    using Engine::Vector2;
+    Engine::GameObject* root = ScreenArt::ScreenRoot("RewardWindow", parent);
+    auto* window = root->AddComponent<UIRewardWindow>();
+    Engine::Transform* card = ScreenArt::Card(*root, Vector2(600, 360));
+    ScreenArt::Label(card, "Title", "Reward", 48, 30);
+    window->rewardAmountText = Engine::Ref<Engine::UI::Text>(ScreenArt::Label(card, "RewardAmountText", "", 32, 130));
+    Engine::UI::Button* collect =
+        ScreenArt::Button(card, "NoThanksButton", "Collect", ScreenArt::kMainButton, Vector2(260, 80), 0, 30);
+    window->noThanksButton = Engine::Ref<Engine::UI::Button>(collect);
+    // The doubling offer: the same amount once more for a rewarded ad.
+    window->adButton = Engine::Ref<Engine::UI::Button>(
+        ScreenArt::Button(card, "AdButton", "x2 for an ad", ScreenArt::kSecondButton, Vector2(260, 64), 0, 122));
+    window->defaultButton = window->noThanksButton;
+    window->closeButton = window->noThanksButton;
+    window->Wire();
+    return window;
 }
 
 } // namespace Roadix

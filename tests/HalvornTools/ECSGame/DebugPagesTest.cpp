@@ -1,4 +1,5 @@
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
+#include "HalvornTools/ECSGame/DebugPages/ECSCommonDebugView.h"
 #include "HalvornTools/ECSGame/FrameworkFixture.h"
 #include "HalvornTools/debug/DebugPanelFixture.h"
 #include "HalvornTools/debug/DebugSettings.h"
@@ -125,6 +126,41 @@ TEST_F(DebugPagesTest, ResetClosesTheWindowsThenRebuildsTheWorld)
     EXPECT_EQ(inited, 1);
     EXPECT_TRUE(root->firstLaunch());
     EXPECT_EQ(root->Get<Tests::TestMoney>().amount(), 0);
+}
+
+TEST_F(DebugPagesTest, TheShellPagesDoNothingAndTheOldAllInOnePageActsOnTheGame)
+{
+    settings().itemViews = {"PlayerMoneyDebugView", "BonusDebugView", "LocationsDebugView", "HardCurrencyDebugView",
+                            "TutorialDebugView"};
+    CreatePanel().SetShown(true);
+    Frame();
+    // Listed, they show, but their modules are not this game's and their controls act on nothing.
+    EXPECT_FALSE(Page<BonusDebugView>().showInDebugPanel());
+    EXPECT_FALSE(Page<TutorialDebugView>().showInDebugPanel());
+    EXPECT_TRUE(Page<PlayerMoneyDebugView>().showInDebugPanel());
+    Page<HardCurrencyDebugView>().x10->onClick.Invoke();
+    EXPECT_EQ(root->Get<Tests::TestMoney>().amount(), 0);
+
+    Engine::GameObject* old = ECSCommonDebugView::Template().Instantiate();
+    ASSERT_NE(old, nullptr);
+    auto* view = old->GetComponent<ECSCommonDebugView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->moneyParent->activeSelf());
+    EXPECT_TRUE(view->timeParent->activeSelf());
+    EXPECT_FALSE(view->locationsParent->activeSelf());
+    EXPECT_FALSE(view->bonusParent->activeSelf());
+    EXPECT_TRUE(view->resetButton->interactable());
+    auto press = [&](const char* section, int index) {
+        Engine::GameObject* row = old->transform()->Find(section)->gameObject();
+        row->transform()->GetChild(index)->gameObject()->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    };
+    press("Money", 0);
+    EXPECT_EQ(root->Get<Tests::TestMoney>().amount(), 1);
+    press("Level", 0);
+    EXPECT_EQ(root->Get<Tests::TestLevel>().level(), 2);
+    press("Time", 3);
+    EXPECT_EQ(HalvornTools::DebugTools::DebugSettings::instance().timeSpeed(), 2);
+    press("Time", 2);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
         carRoot->DI_skinManager = skins;
         rootObject->SetActive(true);
         skins->Init();
-        screens = ChestScreens::Create(root());
+        screens = ChestScreens::Create(root(), root());
         OpenWindow();
         Frame();
     }

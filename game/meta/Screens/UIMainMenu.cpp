@@ -1,0 +1,102 @@
+#include "game/meta/Screens/UIMainMenu.h"
+
+#include "HalvornTools/Settings/SettingsWindow.h"
+#include "game/arena/Game/GameManager.h"
+#include "game/meta/Analytics/CarsAnalytics.h"
+#include "game/meta/Screens/UISelectGameModeWindow.h"
+#include "game/meta/Skins/SkinManager.h"
+#include "platform/engine/GameObject.h"
+#include "game/meta/Screens/ScreenArt.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/DefaultControls.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "game/meta/Screens/UIManager.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+
+
+namespace Roadix {
+
+void UIMainMenu::Show()
+{
+    if (skinManager) {
+        skinManager->ShowPreview(-1);
+        skinManager->ResetToSavedColor();
+    }
+    UIMenuBase::Show();
+}
+
+void UIMainMenu::Hide(bool goToMainMenu)
+{
+    if (skinManager) skinManager->StopPreview();
+    UIMenuBase::Hide(goToMainMenu);
+}
+
+void UIMainMenu::Play()
+{
+    if (selectGameMenu) selectGameMenu->Show();
+}
+
+void UIMainMenu::StartGame() { Play(); }
+
+void UIMainMenu::PlayX5()
+{
+    if (GameManager* manager = GameManager::instance()) manager->isX5Size = true;
+    Play();
+}
+
+void UIMainMenu::ShowSection(Engine::GameObject* section)
+{
+    if (Engine::GameObject* shown = activeSection.Get()) shown->SetActive(false);
+    activeSection = Engine::Ref<Engine::GameObject>(section);
+    if (section) section->SetActive(true);
+}
+
+void UIMainMenu::OnOpenSettingsPressed()
+{
+    HalvornTools::SettingsWindow::Show();
+    CarsAnalytics::OnSettingsOpened();
+}
+
+
+UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
+{
+    using Engine::Vector2;
+    using Engine::UI::RectTransform;
+    Engine::GameObject* root = ScreenArt::ScreenRoot("MainMenu", parent);
+    auto* menu = root->AddComponent<UIMainMenu>();
+    ScreenArt::Label(root->transform(), "Title", "ROADIX", 96, 70, Engine::Color::white);
+    ScreenArt::Label(root->transform(), "Subtitle", "Become the longest car!", 34, 200, Engine::Color::white);
+
+    Engine::GameObject* panel = Engine::UI::DefaultControls::CreateUIObject("ButtonsPanel", root->transform());
+    Engine::UI::DefaultControls::Stretch(RectTransform::Of(panel));
+    manager.mainMenuButtonsPanel = Engine::Ref<Engine::GameObject>(panel);
+    Engine::Transform* p = panel->transform();
+    Engine::UI::Button* play = ScreenArt::Button(p, "PlayButton", "PLAY", ScreenArt::kMainButton, Vector2(340, 96), 0, 140);
+    play->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()->fontSize = 44;
+    Engine::UI::Button* x5 =
+        ScreenArt::Button(p, "PlayX5Button", "Start x5 longer", ScreenArt::kSecondButton, Vector2(300, 64), 0, 50);
+    Engine::UI::Button* profile =
+        ScreenArt::Button(p, "ProfileButton", "Profile", ScreenArt::kPlainButton, Vector2(200, 64), 0, 40);
+    Engine::UI::Button* settings =
+        ScreenArt::Button(p, "SettingsButton", "Settings", ScreenArt::kPlainButton, Vector2(200, 64), 0, 40);
+    // The side buttons keep to the bottom corners whatever the window's width.
+    auto corner = [](Engine::UI::Button* button, float side) {
+        auto* rect = RectTransform::Of(button->gameObject());
+        rect->SetAnchors(Vector2(side, 0), Vector2(side, 0));
+        rect->SetPivot(Vector2(side, 0));
+        rect->SetAnchoredPosition(Vector2(side == 0 ? 40.0f : -40.0f, 40));
+    };
+    corner(profile, 0);
+    corner(settings, 1);
+
+    menu->defaultButton = Engine::Ref<Engine::UI::Button>(play);
+    UIManager* owner = &manager;
+    menu->buttons_ += play->onClick.Subscribe([menu] { menu->Play(); });
+    menu->buttons_ += x5->onClick.Subscribe([menu] { menu->PlayX5(); });
+    menu->buttons_ += profile->onClick.Subscribe([owner] { owner->ShowProfileMenu(); });
+    menu->buttons_ += settings->onClick.Subscribe([menu] { menu->OnOpenSettingsPressed(); });
+    return menu;
+}
+
+} // namespace Roadix

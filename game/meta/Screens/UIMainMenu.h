@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/meta/Screens/UIMenuBase.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}
+
+namespace Roadix {
+
+class UIManager;
+
+class SkinManager;
+class UISelectGameModeWindow;
+
+// The main menu over the background game: play (through the mode selection), play with five
+// times the start length, the profile and the settings window.
+class UIMainMenu : public UIMenuBase {
+public:
+    SkinManager* skinManager = nullptr;
+    // The section of the menu now shown, or none.
+    Engine::Ref<Engine::GameObject> activeSection;
+    UISelectGameModeWindow* selectGameMenu = nullptr;
+
+    // The garage preview of the saved skin in its saved colour, then shown.
+    void Show() override;
+    // The preview stops with the menu.
+    void Hide(bool goToMainMenu) override;
+
+    // Both open the mode selection over the menu.
+    void Play();
+    void StartGame();
+    // The next match starts with five times the start length.
+    void PlayX5();
+    void ShowSection(Engine::GameObject* section);
+    void OnOpenSettingsPressed();
+
+    // The menu's title and its panel of buttons, hidden; the manager opens the profile.
+    static UIMainMenu* Create(Engine::Transform* parent, UIManager& manager);
+
+private:
+    Engine::Subscriptions buttons_;
+};
+
+} // namespace Roadix

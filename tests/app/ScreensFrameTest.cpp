@@ -1,0 +1,285 @@
+#include "app/GameSetup.h"
+
+#include "HalvornTools/CoreFixture.h"
+#include "HalvornTools/services/Share/ShareSettings.h"
+#include "game/arena/Game/ArenaSeed.h"
+#include "game/arena/Game/GameManager.h"
+#include "game/meta/PlayerMeta.h"
+#include "game/meta/Screens/ScreenArt.h"
+#include "game/meta/Screens/UIGameOverMenu.h"
+#include "game/meta/Screens/UILevelUpWindow.h"
+#include "game/meta/Screens/UIMainMenu.h"
+#include "game/meta/Screens/UIManager.h"
+#include "game/meta/Screens/UIProfileMenu.h"
+#include "game/meta/Screens/UIRewardWindow.h"
+#include "game/meta/Screens/UISelectGameModeWindow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/sdl/Clipboard.h"
+#include "platform/engine/sdl/Input.h"
+#include "platform/engine/sdl/Renderer.h"
+#include "platform/engine/sdl/Window.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Roadix;
+
+// The whole game as main() builds it, in a window without a screen, driven by mouse clicks on
+// its screens; a picture of each screen is kept under ROADIX_SHOTS_DIR when it is set.
+class ScreensFrameTest : public Tests::CoreFixture {
+protected:
+    ScreensFrameTest()
+    {
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
+        ArenaSeed::Fix(7);
+        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = width, .height = height, .headless = true});
+        SetUpGame(runtime());
+    }
+    ~ScreensFrameTest() override
+    {
+        ArenaSeed::Fix(std::nullopt);
+        window.reset();
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+    }
+
+    void Frames(int count, const std::vector<SDL_Event>& events = {})
+    {
+        for (int i = 0; i < count; ++i) {
+            Engine::Input::Current().BeginFrame();
+            // What the window's event poll does each frame.
+            Engine::Input::Current().SetScreenSize(window->width(), window->height());
+            if (i == 0)
+                for (const SDL_Event& e : events) Engine::Input::Current().Feed(e);
+            window->BeginFrame(Engine::Color::black);
+            Step();
+            window->Present();
+        }
+    }
+
+    // Screen point of a rect's centre, in pixels from the bottom left.
+    static Engine::Vector2 CentreOf(const Engine::Component* component)
+    {
+        const auto corners = Engine::UI::RectTransform::Of(component->gameObject())->GetWorldCorners();
+        return Engine::Vector2((corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f);
+    }
+    SDL_Event Mouse(Uint32 type, Engine::Vector2 at) const
+    {
+        SDL_Event e{};
+        e.type = type;
+        const int x = static_cast<int>(at.x), y = height - static_cast<int>(at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+        }
+        return e;
+    }
+    void Click(const Engine::Ref<Engine::UI::Button>& button)
+    {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->name();
+        const Engine::Vector2 at = CentreOf(button.Get());
+        Frames(1, {Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONDOWN, at)});
+        Frames(1, {Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONUP, at)});
+        Frames(2);
+    }
+    void Click(const std::string& path)
+    {
+        Engine::Transform* found = ui->transform()->Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        Click(Engine::Ref<Engine::UI::Button>(found->gameObject()->GetComponent<Engine::UI::Button>()));
+    }
+
+    void Shot(const std::string& name)
+    {
+        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
+        if (!dir || !*dir) return;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(window->SaveScreenshot((std::filesystem::path(dir) / name).string()));
+    }
+
+    // The pixel under a rect's centre, plus an offset, in the last frame.
+    std::array<int, 3> PixelAt(const Engine::Component* component, Engine::Vector2 offset = Engine::Vector2(0, 0)) const
+    {
+        const Engine::Vector2 at = CentreOf(component) + offset;
+        const Engine::Image frame = window->LastFrame();
+        const std::uint8_t* p = frame.At(static_cast<int>(at.x), frame.height - 1 - static_cast<int>(at.y));
+        if (!p) return {-1, -1, -1};
+        return {p[0], p[1], p[2]};
+    }
+    // The button's own fill shows at its centre.
+    void ExpectFilled(const Engine::Ref<Engine::UI::Button>& button, Engine::Color color)
+    {
+        // Off the label, which sits in the middle.
+        const Engine::Vector2 size = Engine::UI::RectTransform::Of(button->gameObject())->rect().size();
+        const auto p = PixelAt(button.Get(), Engine::Vector2(size.x * 0.4f, size.y * 0.3f));
+        EXPECT_NEAR(p[0], color.r * 255, 40) << button->name();
+        EXPECT_NEAR(p[1], color.g * 255, 40) << button->name();
+        EXPECT_NEAR(p[2], color.b * 255, 40) << button->name();
+    }
+    // A card's light face shows near its top-left corner.
+    void ExpectCard(const UIMenuBase& screen)
+    {
+        Engine::Transform* card = screen.transform()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        const Engine::Vector2 size = Engine::UI::RectTransform::Of(card->gameObject())->rect().size();
+        const auto p = PixelAt(card, Engine::Vector2(-size.x / 2 + 30, size.y / 2 - 30));
+        for (int c : p) EXPECT_GT(c, 220) << screen.name();
+    }
+    // Dark ink is drawn inside a label's rect.
+    void ExpectInk(const Engine::Ref<Engine::UI::Text>& label)
+    {
+        const Engine::Image frame = window->LastFrame();
+        const auto corners = Engine::UI::RectTransform::Of(label->gameObject())->GetWorldCorners();
+        int dark = 0;
+        for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x)
+                if (const std::uint8_t* p = frame.At(x, frame.height - 1 - y); p && p[0] + p[1] + p[2] < 200) ++dark;
+        EXPECT_GT(dark, 20) << label->name() << " '" << label->text << "'";
+    }
+
+    void Die(float length, int place)
+    {
+        Car* car = GameManager::instance()->playerCar();
+        ASSERT_NE(car, nullptr);
+        car->immortalTime = 0;
+        car->maxCarLength = length;
+        meta->SetPlayerPlace(place);
+        car->Die(nullptr);
+        Frames(3);
+    }
+
+    int width = 1280;
+    int height = 720;
+    std::unique_ptr<Engine::Window> window;
+    UIManager* ui = nullptr;
+    PlayerMeta* meta = nullptr;
+};
+
+TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
+{
+    Frames(30);
+    Engine::GameObject* screens = Engine::GameObject::Find("Screens");
+    ASSERT_NE(screens, nullptr);
+    ui = screens->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    meta = ui->playerMeta;
+    ASSERT_NE(meta, nullptr);
+
+    // The main menu over the background game.
+    ASSERT_TRUE(ui->mainMenu->visible);
+    Shot("screen-main-menu.png");
+    ExpectFilled(ui->mainMenu->defaultButton, ScreenArt::kMainButton);
+    ExpectInk(Engine::Ref<Engine::UI::Text>(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/ProfileButton")
+                                                ->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()));
+
+    Click(ui->mainMenu->defaultButton);
+    ASSERT_TRUE(ui->selectGameModeWindow->visible);
+    Shot("screen-mode-selection.png");
+    ExpectCard(*ui->selectGameModeWindow);
+    ExpectFilled(ui->selectGameModeWindow->infinityModeButton, ScreenArt::kMainButton);
+    ExpectFilled(ui->selectGameModeWindow->timeModeButton, ScreenArt::kSecondButton);
+
+    Click(ui->selectGameModeWindow->infinityModeButton);
+    ASSERT_NE(GameManager::instance()->playerCar(), nullptr);
+    Frames(30);
+    Shot("screen-match.png");
+    EXPECT_EQ(ui->topScreen(), nullptr);
+
+    meta->AddExp(2); // enough for level 2
+    Die(42.6f, 3);
+    ASSERT_TRUE(ui->gameOverWindow->visible);
+    Shot("screen-game-over.png");
+    ExpectCard(*ui->gameOverWindow);
+    EXPECT_EQ(ui->gameOverWindow->carLength->text, "42");
+    EXPECT_EQ(ui->gameOverWindow->playerPlace->text, "3");
+    ExpectInk(ui->gameOverWindow->carLength);
+    ExpectInk(ui->gameOverWindow->playerPlace);
+    ExpectFilled(ui->gameOverWindow->tryAgainButton, ScreenArt::kMainButton);
+    ExpectFilled(ui->gameOverWindow->shareButton, ScreenArt::kSecondButton);
+
+    Click(ui->gameOverWindow->shareButton);
+    EXPECT_EQ(Engine::Clipboard::GetText(), "Try to become the longest car!\nMy score last score is: 42!\n" +
+                                                HalvornTools::Share::ShareSettings::gameLink());
+    EXPECT_TRUE(ui->gameOverWindow->visible);
+
+    Click(ui->gameOverWindow->tryAgainButton);
+    ASSERT_NE(GameManager::instance()->playerCar(), nullptr);
+    EXPECT_FALSE(ui->gameOverWindow->visible);
+    Frames(10);
+    Die(57.9f, 1);
+    ASSERT_TRUE(ui->gameOverWindow->visible);
+
+    // Back to the menu: the level-up window comes first.
+    Click(ui->gameOverWindow->menuButton);
+    ASSERT_TRUE(ui->levelUpWindow->visible);
+    EXPECT_FALSE(ui->mainMenu->visible);
+    Shot("screen-level-up.png");
+    ExpectCard(*ui->levelUpWindow);
+    EXPECT_EQ(ui->levelUpWindow->levelText->text, "2");
+    ExpectFilled(ui->levelUpWindow->defaultButton, ScreenArt::kMainButton);
+    Click(ui->levelUpWindow->defaultButton);
+    EXPECT_EQ(meta->Level(), 2);
+    ASSERT_TRUE(ui->mainMenu->visible);
+
+    Click("SafeArea/MainMenu/ButtonsPanel/ProfileButton");
+    ASSERT_TRUE(ui->profileMenu->visible);
+    Shot("screen-profile.png");
+    ExpectCard(*ui->profileMenu);
+    EXPECT_EQ(ui->profileMenu->nicknameText->text, "Player");
+    EXPECT_EQ(ui->profileMenu->bestResultText->text, "57");
+    EXPECT_EQ(ui->profileMenu->totalText->text, "99");
+    EXPECT_EQ(ui->profileMenu->gamesPlayedText->text, "2");
+    ExpectInk(ui->profileMenu->bestResultText);
+    ExpectInk(ui->profileMenu->nicknameText);
+    Click(ui->profileMenu->closeButton);
+    EXPECT_FALSE(ui->profileMenu->visible);
+
+    ui->ShowRewardWindow(50);
+    Frames(2);
+    Shot("screen-reward.png");
+    ExpectCard(*ui->rewardWindow);
+    ExpectInk(ui->rewardWindow->rewardAmountText);
+    Click(ui->rewardWindow->noThanksButton);
+    EXPECT_TRUE(ui->mainMenu->visible);
+}
+
+// The screens keep to their anchors when the window changes shape.
+TEST_F(ScreensFrameTest, AResizedWindowKeepsTheMenuAndTheCardsInView)
+{
+    Frames(5);
+    ui = Engine::GameObject::Find("Screens")->GetComponent<UIManager>();
+    ASSERT_TRUE(window->SetSize(900, 900));
+    width = height = 900;
+    Frames(5);
+    Shot("screen-main-menu-900.png");
+    for (const char* path : {"SafeArea/MainMenu/ButtonsPanel/PlayButton", "SafeArea/MainMenu/ButtonsPanel/ProfileButton",
+                             "SafeArea/MainMenu/ButtonsPanel/SettingsButton"}) {
+        const auto corners = Engine::UI::RectTransform::Of(ui->transform()->Find(path)->gameObject())->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0) << path;
+        EXPECT_LE(corners[2].x, 900) << path;
+        EXPECT_GE(corners[0].y, 0) << path;
+    }
+    ExpectFilled(ui->mainMenu->defaultButton, ScreenArt::kMainButton);
+    Click(ui->mainMenu->defaultButton);
+    ASSERT_TRUE(ui->selectGameModeWindow->visible);
+    Shot("screen-mode-selection-900.png");
+    ExpectCard(*ui->selectGameModeWindow);
+    ExpectFilled(ui->selectGameModeWindow->timeModeButton, ScreenArt::kSecondButton);
+}
+
+} // namespace

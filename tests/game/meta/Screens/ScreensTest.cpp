@@ -1,0 +1,353 @@
+#include "HalvornTools/CoreTypes.h"
+#include "HalvornTools/ECSGame/Player/Money/MoneySoakEffect.h"
+#include "HalvornTools/SettingsObjects/HLVSettings.h"
+#include "HalvornTools/debug/BalanceSettings.h"
+#include "HalvornTools/services/Share/ShareSettings.h"
+#include "game/arena/Camera/MiniMap.h"
+#include "game/arena/Game/ArenaSeed.h"
+#include "game/arena/Game/GameManager.h"
+#include "game/arena/Installers/ArenaScene.h"
+#include "game/arena/Settings/GeneralSettings.h"
+#include "game/arena/Settings/OptimizationSettings.h"
+#include "game/arena/Settings/Settings.h"
+#include "game/meta/CarRoot.h"
+#include "game/meta/MetaScene.h"
+#include "game/meta/PlayerMeta.h"
+#include "game/meta/Screens/ScreenArt.h"
+#include "game/meta/Screens/UIGameOverMenu.h"
+#include "game/meta/Screens/UILevelUpWindow.h"
+#include "game/meta/Screens/UIMainMenu.h"
+#include "game/meta/Screens/UIManager.h"
+#include "game/meta/Screens/UIProfileMenu.h"
+#include "game/meta/Screens/UIRewardWindow.h"
+#include "game/meta/Screens/UISelectGameModeWindow.h"
+#include "game/meta/Screens/UITimeGamemodeTimer.h"
+#include "platform/di/Container.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UIFixture.h"
+#include "platform/sdk/share/NativeShare.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Roadix;
+
+// The arena and the meta game as the game scene places them, with still cars and no contacts,
+// on a 1280 x 720 screen; buttons are pressed through the pointer.
+class ScreensTest : public Tests::UIFixture {
+protected:
+    ScreensTest() : UIFixture(1280, 720)
+    {
+        HalvornTools::RegisterCoreTypes(Reflect::Registry::Global());
+        HalvornTools::HLVSettings::ResetInstance();
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+        ArenaSeed::Fix(5);
+    }
+    ~ScreensTest() override
+    {
+        ArenaSeed::Fix(std::nullopt);
+        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+        HalvornTools::HLVSettings::ResetInstance();
+    }
+
+    void Start()
+    {
+        ArenaScene arena = ArenaScene::Create(ArenaScene::Options{.minimalStart = false});
+        MetaScene::Create(arena);
+        arena.Start();
+        arena.settings().optimizationSettings->stopAllMotions = true;
+        arena.settings().optimizationSettings->disableCollisionEngine = true;
+        settings = &arena.settings();
+        minimap = arena.minimap();
+        Frame();
+        manager = GameManager::instance();
+        ui = arena.context().container().TryResolve<UIManager>();
+        meta = arena.context().container().TryResolve<PlayerMeta>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(meta, nullptr);
+    }
+
+    void Press(const Engine::Ref<Engine::UI::Button>& button)
+    {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->name();
+        Click(CentreOf(button.Get()));
+    }
+    void Press(const std::string& path)
+    {
+        Engine::Transform* found = ui->transform()->Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        Press(Engine::Ref<Engine::UI::Button>(found->gameObject()->GetComponent<Engine::UI::Button>()));
+    }
+    void Key(SDL_Keycode key)
+    {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        SDL_Event up = down;
+        up.type = SDL_KEYUP;
+        Frame({down});
+        Frame({up});
+    }
+
+    // The player's car dies with this length (whole number saved) at this place.
+    void Die(float length, int place)
+    {
+        Car* car = manager->playerCar();
+        ASSERT_NE(car, nullptr);
+        car->immortalTime = 0;
+        car->maxCarLength = length;
+        meta->SetPlayerPlace(place);
+        car->Die(nullptr);
+        Frame();
+    }
+
+    static std::string TextOf(const Engine::Ref<Engine::UI::Text>& label) { return label ? label->text : "<none>"; }
+    static std::string Shared()
+    {
+        const auto& last = Sdk::Share::NativeShare::lastShared();
+        return last ? last->text() : std::string();
+    }
+    bool CoreShown() const { return ui->coreGameUI->activeSelf(); }
+
+    Settings* settings = nullptr;
+    MiniMap* minimap = nullptr;
+    GameManager* manager = nullptr;
+    UIManager* ui = nullptr;
+    PlayerMeta* meta = nullptr;
+};
+
+TEST_F(ScreensTest, TheMenuLeadsThroughTheModeSelectionIntoAMatch)
+{
+    Start();
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_EQ(ui->activeMenu, ui->mainMenu);
+    EXPECT_FALSE(CoreShown());
+    EXPECT_FALSE(minimap->gameObject()->activeSelf());
+    EXPECT_EQ(manager->playerCar(), nullptr);
+
+    // Closing the selection leaves the menu as it was.
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    EXPECT_TRUE(ui->selectGameModeWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    Press(ui->selectGameModeWindow->closeButton);
+    EXPECT_FALSE(ui->selectGameModeWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_EQ(manager->playerCar(), nullptr);
+
+    meta->SetSessionFood(7);
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(ui->selectGameModeWindow->infinityModeButton);
+    ASSERT_NE(manager->playerCar(), nullptr);
+    EXPECT_EQ(settings->generalSettings->gameMode(), GameMode::Infinity);
+    EXPECT_FALSE(ui->mainMenu->visible);
+    EXPECT_FALSE(ui->selectGameModeWindow->visible);
+    EXPECT_TRUE(CoreShown());
+    EXPECT_TRUE(minimap->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->uiTimeGamemodeTimer->running());
+    EXPECT_EQ(meta->SessionFood(), 0.0f);
+    EXPECT_EQ(meta->GamesPlayedInSession(), 1);
+    EXPECT_EQ(meta->GamesPlayed(), 1);
+}
+
+// Try again starts a new match of the mode just played, within the tap; the session's count
+// goes up after it, and the session's food stays.
+class TryAgainTest : public ScreensTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(TryAgainTest, GameOverShowsLengthAndPlaceAndTryAgainPlaysTheSameMode)
+{
+    const GameMode mode = GetParam();
+    Start();
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(mode == GameMode::Time ? ui->selectGameModeWindow->timeModeButton
+                                 : ui->selectGameModeWindow->infinityModeButton);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->running(), mode == GameMode::Time);
+    Frame();
+    Die(42.6f, 3);
+    ASSERT_TRUE(ui->gameOverWindow->visible);
+    EXPECT_EQ(ui->activeMenu, ui->gameOverWindow);
+    EXPECT_EQ(TextOf(ui->gameOverWindow->carLength), "42");
+    EXPECT_EQ(TextOf(ui->gameOverWindow->playerPlace), "3");
+    EXPECT_FALSE(minimap->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->uiTimeGamemodeTimer->running());
+
+    meta->SetSessionFood(5);
+    Press(ui->gameOverWindow->tryAgainButton);
+    ASSERT_NE(manager->playerCar(), nullptr);
+    EXPECT_FALSE(ui->gameOverWindow->visible);
+    EXPECT_FALSE(ui->mainMenu->visible);
+    EXPECT_EQ(settings->generalSettings->gameMode(), mode);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->running(), mode == GameMode::Time);
+    if (mode == GameMode::Time) {
+        EXPECT_NEAR(ui->uiTimeGamemodeTimer->lastDuration(), 360.0f, 0.1f);
+    }
+    EXPECT_EQ(meta->GamesPlayedInSession(), 2);
+    EXPECT_EQ(meta->GamesPlayed(), 2);
+    EXPECT_EQ(meta->SessionFood(), 5.0f);
+    EXPECT_TRUE(CoreShown());
+    EXPECT_TRUE(minimap->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TryAgainTest, ::testing::Values(GameMode::Infinity, GameMode::Time));
+
+TEST_F(ScreensTest, TheTimedMatchsEndLeadsToGameOverAndMenuGoesBackToTheMainMenu)
+{
+    Start();
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(ui->selectGameModeWindow->timeModeButton);
+    ASSERT_NE(manager->playerCar(), nullptr);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "6:00");
+    Step(1.0f, 359);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "0:01");
+    EXPECT_FALSE(ui->gameOverWindow->visible);
+    Step(1.0f, 2);
+    EXPECT_EQ(manager->playerCar(), nullptr);
+    ASSERT_TRUE(ui->gameOverWindow->visible);
+
+    Press(ui->gameOverWindow->menuButton);
+    EXPECT_FALSE(ui->gameOverWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_FALSE(CoreShown());
+    EXPECT_TRUE(ui->mainMenuButtonsPanel->activeSelf());
+}
+
+TEST_F(ScreensTest, SharingTheScoreSendsTheTruncatedLengthAndTheLinkAndKeepsTheScreen)
+{
+    Start();
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(ui->selectGameModeWindow->infinityModeButton);
+    Die(17.9f, 8);
+    Press(ui->gameOverWindow->shareButton);
+    EXPECT_EQ(Shared(), "Try to become the longest car!\nMy score last score is: 17!\n" +
+                            HalvornTools::Share::ShareSettings::gameLink());
+    EXPECT_TRUE(ui->gameOverWindow->visible);
+    // Lengths that are not whole show their decimals on the screen.
+    EXPECT_EQ(UIGameOverMenu::LengthText(2.5f), "2.5");
+    EXPECT_NE(UIGameOverMenu::ShareText(2.5f).find("is: 2!\n"), std::string::npos);
+}
+
+TEST_F(ScreensTest, EnoughExperienceShowsTheLevelUpWindowFirstWhoseCloseLevelsUpAndShares)
+{
+    Start();
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(ui->selectGameModeWindow->infinityModeButton);
+    meta->AddExp(2); // 4: the requirement of level 1
+    Die(5, 2);
+    ui->mainMenuButtonsPanel->SetActive(false);
+    Press(ui->gameOverWindow->menuButton);
+    ASSERT_TRUE(ui->levelUpWindow->visible);
+    EXPECT_FALSE(ui->mainMenu->visible);
+    EXPECT_FALSE(ui->mainMenuButtonsPanel->activeSelf()); // left as it was
+    EXPECT_EQ(TextOf(ui->levelUpWindow->levelText), "2");
+
+    Click(CentreOf(ui->levelUpWindow->shareToggle.Get()));
+    ASSERT_TRUE(ui->levelUpWindow->shareToggle->isOn());
+    Press(ui->levelUpWindow->defaultButton);
+    EXPECT_EQ(meta->Level(), 2);
+    EXPECT_EQ(meta->CurrentExp(), 0.0f);
+    EXPECT_EQ(Shared(), "Try to beat my level: 2\n" + HalvornTools::Share::ShareSettings::gameLink());
+    EXPECT_FALSE(ui->levelUpWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_TRUE(ui->mainMenuButtonsPanel->activeSelf());
+}
+
+TEST_F(ScreensTest, TheProfileShowsWholeNumbersAndTheNextScreenClosesIt)
+{
+    Start();
+    CarStats stats = meta->stats();
+    stats.MaxInSessionCarLength = 57.9f;
+    stats.CarLengthTotal = 123.99f;
+    stats.TotalFood = 8.5f;
+    stats.TotalKills = 4;
+    stats.TotalDeaths = 6;
+    stats.GamesPlayed = 9;
+    meta->SetStats(stats);
+    Press("SafeArea/MainMenu/ButtonsPanel/ProfileButton");
+    UIProfileMenu& profile = *ui->profileMenu;
+    ASSERT_TRUE(profile.visible);
+    EXPECT_EQ(ui->activeMenu, ui->mainMenu); // shown over the menu, not made the active screen
+    EXPECT_EQ(TextOf(profile.nicknameText), "Player");
+    EXPECT_EQ(TextOf(profile.bestResultText), "57");
+    EXPECT_EQ(TextOf(profile.totalText), "123");
+    EXPECT_EQ(TextOf(profile.foodTotalText), "8");
+    EXPECT_EQ(TextOf(profile.killsText), "4");
+    EXPECT_EQ(TextOf(profile.deathsText), "6");
+    EXPECT_EQ(TextOf(profile.gamesPlayedText), "9");
+    Press(profile.closeButton);
+    EXPECT_FALSE(profile.visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+
+    ui->ShowProfileMenu();
+    ui->ShowLevelUpWindow();
+    EXPECT_FALSE(profile.visible);
+    EXPECT_TRUE(ui->levelUpWindow->visible);
+}
+
+TEST_F(ScreensTest, EnterPressesTheTopScreensDefaultButtonAndEscapeItsCloseButton)
+{
+    Start();
+    Key(SDLK_RETURN);
+    EXPECT_TRUE(ui->selectGameModeWindow->visible);
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(ui->selectGameModeWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    Key(SDLK_ESCAPE); // the menu has no close button
+    EXPECT_TRUE(ui->mainMenu->visible);
+    Key(SDLK_RETURN);
+    Key(SDLK_RETURN);
+    ASSERT_NE(manager->playerCar(), nullptr);
+    EXPECT_EQ(settings->generalSettings->gameMode(), GameMode::Infinity);
+    Key(SDLK_RETURN); // nothing is shown during the match
+    EXPECT_EQ(ui->topScreen(), nullptr);
+
+    Die(6, 1);
+    Key(SDLK_ESCAPE);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_FALSE(ui->gameOverWindow->visible);
+}
+
+TEST_F(ScreensTest, FiveTimesTheLengthStaysChosenAcrossAClosedSelection)
+{
+    Start();
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayX5Button");
+    Press(ui->selectGameModeWindow->closeButton);
+    EXPECT_TRUE(manager->isX5Size);
+    Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
+    Press(ui->selectGameModeWindow->infinityModeButton);
+    ASSERT_NE(manager->playerCar(), nullptr);
+    EXPECT_EQ(manager->playerCar()->CarLength(), 15);
+    EXPECT_FALSE(manager->isX5Size);
+}
+
+TEST_F(ScreensTest, TheRewardWindowAnnouncesTheAmountAndItsRefusalCreditsNothingMore)
+{
+    Start();
+    ui->ShowRewardWindow(50);
+    UIRewardWindow& reward = *ui->rewardWindow;
+    ASSERT_TRUE(reward.visible);
+    EXPECT_FALSE(ui->mainMenuButtonsPanel->activeSelf());
+    EXPECT_EQ(TextOf(reward.rewardAmountText), "You got a reward 50 coins!");
+    Press(reward.noThanksButton);
+    EXPECT_EQ(meta->CoinsCount(), 0);
+    EXPECT_FALSE(reward.visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_TRUE(ui->mainMenuButtonsPanel->activeSelf());
+
+    // The doubling credit flies in through the coins effect.
+    Engine::GameObject* effect = Engine::GameObject::Create("MoneySoakEffect");
+    effect->AddComponent<HalvornTools::ECSGame::Player::Money::MoneySoakEffect>();
+    ui->ShowRewardWindow(50);
+    reward.AdComplete();
+    Step(1.0f, 10);
+    EXPECT_EQ(meta->CoinsCount(), 100);
+    EXPECT_TRUE(ui->mainMenu->visible);
+}
+
+} // namespace
