@@ -13,6 +13,7 @@
 #include "game/meta/Screens/UIManager.h"
 #include "game/meta/Skins/SkinCatalogue.h"
 #include "game/meta/Skins/SkinManager.h"
+#include "game/meta/Skins/SkinPreviewStage.h"
 #include "game/arena/Settings/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/DefaultControls.h"
@@ -31,6 +32,7 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
     auto* skins = Engine::GameObject::Create("SkinManager")->AddComponent<SkinManager>();
     skins->skins = SkinCatalogue::Default();
     skins->colorRepository = UIGarageColorRepository::Default();
+    SkinPreviewStage::Create(*skins);
     auto* analytics = Engine::GameObject::Create("CarsAnalytics")->AddComponent<CarsAnalytics>();
     // The screens answer the arena unless its own start hint already does.
     UIManager* screens = arena.startHint() ? nullptr : UIManager::Create(arena);

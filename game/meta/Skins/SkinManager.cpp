@@ -48,6 +48,7 @@ void SkinManager::CreatePreview()
             preview = object->AddComponent<CarSkinPreview>();
         }
         preview->SetIsNewVersion(skin.newVersion);
+        if (onPreviewCreated) onPreviewCreated(*object);
         preview->Hide();
         previews.emplace_back(preview);
     }

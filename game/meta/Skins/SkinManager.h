@@ -9,6 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     PlayerMeta* playerMeta = nullptr;
     std::vector<CarSkin> skins;
     std::vector<Engine::Ref<CarSkinPreview>> previews;
+    // Told of each preview as it is made (the preview stage puts it on its layer).
+    std::function<void(Engine::GameObject&)> onPreviewCreated;
     int activeTexture = 0;
 
     void Inject(Di::Container& container) override;
