@@ -8,6 +8,10 @@
 #include "game/meta/Quests/UIBaseQuest.h"
 #include "game/meta/Quests/UIQuestManager.h"
 #include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Screens/UIMainMenu.h"
+#include "game/meta/Screens/UIManager.h"
+#include "game/meta/Screens/UIRewardWindow.h"
+#include "game/meta/Screens/UISelectGameModeWindow.h"
 #include "game/meta/Screens/UIChestButton.h"
 #include "game/meta/Screens/UIChestWindow.h"
 #include "game/meta/Screens/UIQuestChestButton.h"
@@ -16,6 +20,7 @@
 #include "platform/engine/sdl/Application.h"
 #include "platform/engine/sdl/Input.h"
 #include "platform/engine/sdl/Window.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -33,8 +38,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-// The whole game in a window without a screen: the chests' buttons over the background game
-// and the match's quest card in the HUD.
+// The whole game in a window without a screen: the chests on the main menu and the match's
+// quest card in the HUD.
 class QuestsFrameTest : public Tests::CoreFixture {
 protected:
     QuestsFrameTest()
@@ -86,31 +91,61 @@ protected:
     std::unique_ptr<Engine::Window> window;
 };
 
-TEST_F(QuestsFrameTest, AMatchStartsTheFirstQuestAndTheFreeChestWaitsOnTheMenuSide)
+TEST_F(QuestsFrameTest, TheFreeChestFromTheMainMenuThenAMatchWithTheFirstQuest)
 {
+    using Roadix::UIMenuBase;
     Frames(30);
-    auto* chests = Engine::Object::FindObjectOfType<Roadix::ChestScreens>();
-    auto* quests = Engine::Object::FindObjectOfType<Roadix::UIQuestManager>();
-    ASSERT_NE(chests, nullptr);
+    auto* ui = Engine::Object::FindObjectOfType<Roadix::UIManager>();
+    auto* quests = Engine::Object::FindObjectOfType<Roadix::UIQuestManager>(true);
+    ASSERT_NE(ui, nullptr);
     ASSERT_NE(quests, nullptr);
+    ASSERT_TRUE(ui->mainMenu->visible);
     EXPECT_EQ(quests->currentQuest(), nullptr) << "no quest before a match";
-    Roadix::UIChestButton* freeChest = chests->returnBonusButton.Get();
+    Roadix::UIChestButton* freeChest = ui->returnBonusButton;
+    ASSERT_NE(freeChest, nullptr);
     EXPECT_TRUE(freeChest->gameObject()->activeInHierarchy());
     EXPECT_TRUE(freeChest->claimNowText->gameObject()->activeSelf());
-    EXPECT_FALSE(chests->questChestButton->gameObject()->activeSelf());
-    Shot("chests-over-the-arena.png");
+    EXPECT_FALSE(ui->questChestButton->gameObject()->activeSelf());
+    Shot("main-menu-with-chests.png");
     // The button's dark face beside its chest.
     const auto face = PixelOf(freeChest, {-62, -50});
-    EXPECT_LT(face[0] + face[1] + face[2], 200) << "darker than the ground around it";
+    EXPECT_LT(face[0] + face[1] + face[2], 200) << "darker than the menu behind it";
 
+    // The free chest: its window, then the reward window, then the menu again.
+    ASSERT_TRUE(UIMenuBase::Press(freeChest->chestButton.Get()));
+    ASSERT_TRUE(ui->chestWindow->visible);
+    EXPECT_EQ(ui->activeMenu, ui->chestWindow);
+    Frames(2);
+    Shot("chest-window-in-game.png");
+    const auto open = PixelOf(ui->chestWindow->openButton.Get(), {-100, 0});
+    EXPECT_GT(open[1], 150);
+    EXPECT_LT(open[0], 120);
+    // Enter opens the chest, as its default button.
     Engine::Input::Current().BeginFrame();
     SDL_Event enter{};
     enter.type = SDL_KEYDOWN;
     enter.key.keysym.sym = SDLK_RETURN;
     Engine::Input::Current().Feed(enter);
     Step();
+    EXPECT_FALSE(ui->chestWindow->visible);
+    ASSERT_TRUE(ui->rewardWindow->visible);
+    EXPECT_EQ(ui->rewardWindow->rewardAmountText->text, "You got a reward 50 coins!");
+    EXPECT_FALSE(Roadix::CarRoot::instance()->chest->freeAvailable());
+    Frames(2);
+    Shot("reward-window-in-game.png");
+    ASSERT_TRUE(UIMenuBase::Press(ui->rewardWindow->noThanksButton.Get()));
+    ASSERT_TRUE(ui->mainMenu->visible);
+    Frames(2);
+    EXPECT_FALSE(freeChest->claimNowText->gameObject()->activeSelf());
+    EXPECT_EQ(freeChest->remainingTime->text, "1 d");
+
+    // A match: the first quest of the run, index 0, its clock running from the spawn.
+    ASSERT_TRUE(UIMenuBase::Press(ui->mainMenu->defaultButton.Get()));
+    ASSERT_TRUE(UIMenuBase::Press(ui->selectGameModeWindow->infinityModeButton.Get()));
     ASSERT_NE(Roadix::GameManager::instance()->playerCar(), nullptr);
-    Frames(90);
+    // Just over a second: the undriven car must not reach the border yet.
+    Frames(64);
+    ASSERT_NE(Roadix::GameManager::instance()->playerCar(), nullptr);
     Roadix::UIBaseQuest* quest = quests->currentQuest();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quests->activeQuestIndex, 0);
@@ -118,6 +153,7 @@ TEST_F(QuestsFrameTest, AMatchStartsTheFirstQuestAndTheFreeChestWaitsOnTheMenuSi
     EXPECT_EQ(quest->captionText->text, "Collect 1000 parts");
     EXPECT_TRUE(quest->isStarted);
     EXPECT_EQ(quest->timeLeftText->text, "08:59");
+    EXPECT_FALSE(freeChest->gameObject()->activeInHierarchy()) << "the chests stay on the menu";
     Shot("quest-card.png");
     // The card's dark face left of its caption, and the time ring's gold at its top.
     const auto card = PixelOf(quest, {-155, 0});

@@ -25,8 +25,10 @@ void UIBaseQuest::Inject(Di::Container& container)
     signalManager = container.TryResolve<SignalManager>();
 }
 
-void UIBaseQuest::Awake()
+void UIBaseQuest::OnCreated()
 {
+    if (created_) return;
+    created_ = true;
     Subscribe();
     Hide();
     SetUpKind();

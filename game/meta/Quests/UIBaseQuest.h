@@ -40,7 +40,10 @@ public:
     float lastSecondTime = 0;
 
     void Inject(Di::Container& container) override;
-    void Awake() override;
+    // The creation step (subscribe, hide, the kind's set-up), once. It runs on Awake, and the
+    // manager runs it at once for a quest made under a hidden HUD, whose Awake waits.
+    void OnCreated();
+    void Awake() override { OnCreated(); }
     void Update() override;
 
     void SetMinMaxProgress(int min, int max, int value);
@@ -81,6 +84,7 @@ protected:
 private:
     Engine::Subscriptions lifeSignals_;
     bool timedOut_ = false;
+    bool created_ = false;
 };
 
 } // namespace Roadix

@@ -59,6 +59,7 @@ void UIQuestManager::StartQuest()
         if (object) Engine::Object::Destroy(object);
         return;
     }
+    quest->OnCreated();
     activeQuest = Engine::Ref<UIBaseQuest>(quest);
     Engine::Ref<UIQuestManager> self(this);
     quest->OnComplete = [self](UIBaseQuest& done, bool result) {

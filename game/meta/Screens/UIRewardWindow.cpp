@@ -60,7 +60,7 @@ UIRewardWindow* UIRewardWindow::Create(Engine::Transform* parent)
     window->noThanksButton = Engine::Ref<Engine::UI::Button>(collect);
     // The doubling offer: the same amount once more for a rewarded ad.
     window->adButton = Engine::Ref<Engine::UI::Button>(
-        ScreenArt::Button(card, "AdButton", "x2 for an ad", ScreenArt::kSecondButton, Vector2(260, 64), 0, 122));
+        ScreenArt::Button(card, "AdButton", "x2 for an ad", ScreenArt::kSecondButton, Vector2(260, 56), 0, 116));
     window->defaultButton = window->noThanksButton;
     window->closeButton = window->noThanksButton;
     window->Wire();
