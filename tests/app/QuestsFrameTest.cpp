@@ -1,4 +1,4 @@
-#include "app/GameSetup.h"
+#include "GameWindowFixture.h"
 
 #include "HalvornTools/CoreFixture.h"
 #include "game/arena/Game/ArenaSeed.h"
@@ -35,47 +35,15 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-// The whole game in a window without a screen: the chests on the main menu and the match's
-// quest card in the HUD.
-class QuestsFrameTest : public Tests::CoreFixture {
+// The whole game: the chests on the main menu and the match's quest card in the HUD, on a
+// local wall clock that stands still.
+class QuestsFrameTest : public Tests::GameWindowFixture {
 protected:
     QuestsFrameTest()
     {
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
         Engine::Application::SetLocalClock([] { return Sdk::Notifications::LocalDateTime::FromParts(2026, 12, 29, 10).ticks; });
-        Roadix::ArenaSeed::Fix(7);
-        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = kWidth, .height = kHeight, .headless = true});
-        Roadix::SetUpGame(runtime());
     }
-    ~QuestsFrameTest() override
-    {
-        Roadix::ArenaSeed::Fix(std::nullopt);
-        Engine::Application::SetLocalClock({});
-        window.reset();
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::Input::Current().BeginFrame();
-            window->BeginFrame(Engine::Color::black);
-            Step();
-            window->Present();
-        }
-    }
-
-    void Shot(const std::string& name)
-    {
-        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(window->SaveScreenshot((std::filesystem::path(dir) / name).string()));
-    }
+    ~QuestsFrameTest() override { Engine::Application::SetLocalClock({}); }
 
     // The frame's pixel at a rect's point given in its own local units, y up from its centre.
     std::array<int, 3> PixelOf(const Engine::Component* control, Engine::Vector2 offset) const
@@ -88,7 +56,6 @@ protected:
         return p ? std::array<int, 3>{p[0], p[1], p[2]} : std::array<int, 3>{-1, -1, -1};
     }
 
-    std::unique_ptr<Engine::Window> window;
 };
 
 TEST_F(QuestsFrameTest, TheFreeChestFromTheMainMenuThenAMatchWithTheFirstQuest)
