@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
-#include "HalvornTools/CoreFixture.h"
+#include "HalvornTools/CoreTypes.h"
+#include "HalvornTools/debug/BalanceSettings.h"
 #include "HalvornTools/services/Share/ShareSettings.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,66 +38,44 @@ using namespace Roadix;
 
 // The whole game as main() builds it, in a window without a screen, driven by mouse clicks on
 // its screens; a picture of each screen is kept under ROADIX_SHOTS_DIR when it is set.
-class ScreensFrameTest : public Tests::CoreFixture {
+class ScreensFrameTest : public Tests::UIFixture {
 protected:
-    ScreensFrameTest()
+    ScreensFrameTest() : UIFixture(1280, 720)
     {
+        HalvornTools::RegisterCoreTypes(Reflect::Registry::Global());
         HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
         ArenaSeed::Fix(7);
-        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = width, .height = height, .headless = true});
+        OpenWindow();
         SetUpGame(runtime());
     }
     ~ScreensFrameTest() override
     {
         ArenaSeed::Fix(std::nullopt);
-        window.reset();
         HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
     }
 
+    // Frames drawn into the window; the events go to the first.
     void Frames(int count, const std::vector<SDL_Event>& events = {})
     {
         for (int i = 0; i < count; ++i) {
-            Engine::Input::Current().BeginFrame();
-            // What the window's event poll does each frame.
-            Engine::Input::Current().SetScreenSize(window->width(), window->height());
-            if (i == 0)
-                for (const SDL_Event& e : events) Engine::Input::Current().Feed(e);
             window->BeginFrame(Engine::Color::black);
-            Step();
+            Frame(i == 0 ? events : std::vector<SDL_Event>{});
             window->Present();
         }
-    }
-
-    // Screen point of a rect's centre, in pixels from the bottom left.
-    static Engine::Vector2 CentreOf(const Engine::Component* component)
-    {
-        const auto corners = Engine::UI::RectTransform::Of(component->gameObject())->GetWorldCorners();
-        return Engine::Vector2((corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f);
-    }
-    SDL_Event Mouse(Uint32 type, Engine::Vector2 at) const
-    {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = height - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.x = x;
-            e.button.y = y;
-            e.button.button = SDL_BUTTON_LEFT;
-        }
-        return e;
     }
     void Click(const Engine::Ref<Engine::UI::Button>& button)
     {
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->name();
-        const Engine::Vector2 at = CentreOf(button.Get());
-        Frames(1, {Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONDOWN, at)});
-        Frames(1, {Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONUP, at)});
+        UIFixture::Click(CentreOf(button.Get()));
         Frames(2);
+    }
+    static SDL_Event Enter()
+    {
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.sym = SDLK_RETURN;
+        return enter;
     }
     void Click(const std::string& path)
     {
@@ -163,9 +143,6 @@ protected:
         Frames(3);
     }
 
-    int width = 1280;
-    int height = 720;
-    std::unique_ptr<Engine::Window> window;
     UIManager* ui = nullptr;
     PlayerMeta* meta = nullptr;
 };
@@ -249,6 +226,10 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
     Click(ui->profileMenu->closeButton);
     EXPECT_FALSE(ui->profileMenu->visible);
 
+    // The toolkit has no settings window to open in this build: the menu does not offer one.
+    EXPECT_FALSE(UIMainMenu::SettingsWindowAvailable());
+    EXPECT_FALSE(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/SettingsButton")->gameObject()->activeSelf());
+
     ui->ShowRewardWindow(50);
     Frames(2);
     Shot("screen-reward.png");
@@ -264,18 +245,17 @@ TEST_F(ScreensFrameTest, AResizedWindowKeepsTheMenuAndTheCardsInView)
     Frames(5);
     ui = Engine::GameObject::Find("Screens")->GetComponent<UIManager>();
     ASSERT_TRUE(window->SetSize(900, 900));
-    width = height = 900;
     Frames(5);
     Shot("screen-main-menu-900.png");
-    for (const char* path : {"SafeArea/MainMenu/ButtonsPanel/PlayButton", "SafeArea/MainMenu/ButtonsPanel/ProfileButton",
-                             "SafeArea/MainMenu/ButtonsPanel/SettingsButton"}) {
+    for (const char* path : {"SafeArea/MainMenu/ButtonsPanel/PlayButton",
+            "SafeArea/MainMenu/ButtonsPanel/ProfileButton"}) {
         const auto corners = Engine::UI::RectTransform::Of(ui->transform()->Find(path)->gameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].x, 0) << path;
         EXPECT_LE(corners[2].x, 900) << path;
         EXPECT_GE(corners[0].y, 0) << path;
     }
     ExpectFilled(ui->mainMenu->defaultButton, ScreenArt::kMainButton);
-    Click(ui->mainMenu->defaultButton);
+    Frames(2, {Enter()});
     ASSERT_TRUE(ui->selectGameModeWindow->visible);
     Shot("screen-mode-selection-900.png");
     ExpectCard(*ui->selectGameModeWindow);

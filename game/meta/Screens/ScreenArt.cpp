@@ -90,7 +90,8 @@ Engine::UI::Text* Row(Engine::Transform* parent, const std::string& name, const 
     Engine::UI::Text* label = DefaultControls::CreateText(name + "Caption", parent, caption, 30, kInk,
                                                           Engine::UI::TextAnchor::MiddleLeft, Engine::Vector2(300, 44));
     place(label, 0, 60);
-    Engine::UI::Text* value = DefaultControls::CreateText(name, parent, "", 30, kInk, Engine::UI::TextAnchor::MiddleRight,
+    Engine::UI::Text* value = DefaultControls::CreateText(name, parent, "", 30, kInk,
+            Engine::UI::TextAnchor::MiddleRight,
                                                           Engine::Vector2(220, 44));
     place(value, 1, -60);
     return value;

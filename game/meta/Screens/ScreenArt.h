@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -49,3 +50,21 @@ namespace Roadix::ScreenArt {
 Engine::UI::Text* Row(Engine::Transform* parent, const std::string& name, const std::string& caption, float fromTop);
 
 } // namespace Roadix::ScreenArt
+
+namespace Roadix::ScreenArt {
+
+// A hidden screen of class T on a dimmed backdrop, with a card of the given size and its title;
+// answers the screen and sets card.
+template <typename T>
+T* CardScreen(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, const std::string& title,
+              float titleSize, Engine::Transform*& card)
+{
+    Engine::GameObject* root = ScreenRoot(name, parent);
+    T* screen = root->AddComponent<T>();
+    card = Card(*root, size);
+    Label(card, "Title", title, titleSize, 30);
+    return screen;
+}
+
+} // namespace Roadix::ScreenArt
+

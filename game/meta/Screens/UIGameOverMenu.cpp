@@ -82,10 +82,9 @@ void UIGameOverMenu::Share()
 UIGameOverMenu* UIGameOverMenu::Create(Engine::Transform* parent)
 {
     using Engine::Vector2;
-    Engine::GameObject* root = ScreenArt::ScreenRoot("GameOverMenu", parent);
-    auto* menu = root->AddComponent<UIGameOverMenu>();
-    Engine::Transform* card = ScreenArt::Card(*root, Vector2(760, 460));
-    ScreenArt::Label(card, "Title", "Game over", 48, 30);
+    Engine::Transform* card = nullptr;
+    auto* menu = ScreenArt::CardScreen<UIGameOverMenu>("GameOverMenu", parent, Vector2(760, 460), "Game over",
+            48, card);
     menu->carLength = Engine::Ref<Engine::UI::Text>(ScreenArt::Row(card, "CarLength", "Length", 130));
     menu->playerPlace = Engine::Ref<Engine::UI::Text>(ScreenArt::Row(card, "PlayerPlace", "Place", 200));
     for (const auto& value : {menu->carLength, menu->playerPlace}) value->fontSize = 40;

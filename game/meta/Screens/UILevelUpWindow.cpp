@@ -50,18 +50,19 @@ UILevelUpWindow* UILevelUpWindow::Create(Engine::Transform* parent)
 {
     using Engine::Vector2;
     using Engine::UI::RectTransform;
-    Engine::GameObject* root = ScreenArt::ScreenRoot("LevelUpWindow", parent);
-    auto* window = root->AddComponent<UILevelUpWindow>();
-    Engine::Transform* card = ScreenArt::Card(*root, Vector2(600, 460));
-    ScreenArt::Label(card, "Title", "Level up!", 48, 30);
+    Engine::Transform* card = nullptr;
+    auto* window = ScreenArt::CardScreen<UILevelUpWindow>("LevelUpWindow", parent, Vector2(600, 460),
+            "Level up!", 48, card);
     ScreenArt::Label(card, "Caption", "Your new level", 28, 100);
-    window->levelText = Engine::Ref<Engine::UI::Text>(ScreenArt::Label(card, "LevelText", "", 96, 140, ScreenArt::kSecondButton));
+    window->levelText = Engine::Ref<Engine::UI::Text>(ScreenArt::Label(card, "LevelText", "", 96, 140,
+            ScreenArt::kSecondButton));
     Engine::UI::Toggle* toggle =
         Engine::UI::DefaultControls::CreateToggle("ShareToggle", card, "Share my level", Vector2(260, 36));
     RectTransform::Of(toggle->gameObject())->SetAnchoredPosition(Vector2(0, -90));
     toggle->SetIsOnWithoutNotify(false);
     window->shareToggle = Engine::Ref<Engine::UI::Toggle>(toggle);
-    Engine::UI::Button* ok = ScreenArt::Button(card, "OkButton", "Great!", ScreenArt::kMainButton, Vector2(260, 80), 0, 30);
+    Engine::UI::Button* ok = ScreenArt::Button(card, "OkButton", "Great!", ScreenArt::kMainButton,
+            Vector2(260, 80), 0, 30);
     window->defaultButton = Engine::Ref<Engine::UI::Button>(ok);
     window->closeButton = window->defaultButton;
     window->Wire();

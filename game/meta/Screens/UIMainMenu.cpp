@@ -1,6 +1,8 @@
 #include "game/meta/Screens/UIMainMenu.h"
 
+#include "HalvornTools/Settings/SettingsModuleSettings.h"
 #include "HalvornTools/Settings/SettingsWindow.h"
+#include "HalvornTools/interface/Windows.h"
 #include "game/arena/Game/GameManager.h"
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
@@ -23,6 +25,7 @@ void UIMainMenu::Show()
         skinManager->ShowPreview(-1);
         skinManager->ResetToSavedColor();
     }
+    if (Engine::GameObject* button = settingsButton.Get()) button->SetActive(SettingsWindowAvailable());
     UIMenuBase::Show();
 }
 
@@ -52,6 +55,13 @@ void UIMainMenu::ShowSection(Engine::GameObject* section)
     if (section) section->SetActive(true);
 }
 
+bool UIMainMenu::SettingsWindowAvailable()
+{
+    if (!HalvornTools::UI::Windows::instance()) return false;
+    return HalvornTools::UI::Windows::Get<HalvornTools::SettingsWindow>(nullptr, true) ||
+           HalvornTools::SettingsWindow::settings().window.windowTemplateOrNone();
+}
+
 void UIMainMenu::OnOpenSettingsPressed()
 {
     HalvornTools::SettingsWindow::Show();
@@ -72,7 +82,8 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     Engine::UI::DefaultControls::Stretch(RectTransform::Of(panel));
     manager.mainMenuButtonsPanel = Engine::Ref<Engine::GameObject>(panel);
     Engine::Transform* p = panel->transform();
-    Engine::UI::Button* play = ScreenArt::Button(p, "PlayButton", "PLAY", ScreenArt::kMainButton, Vector2(340, 96), 0, 140);
+    Engine::UI::Button* play = ScreenArt::Button(p, "PlayButton", "PLAY", ScreenArt::kMainButton,
+            Vector2(340, 96), 0, 140);
     play->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()->fontSize = 44;
     Engine::UI::Button* x5 =
         ScreenArt::Button(p, "PlayX5Button", "Start x5 longer", ScreenArt::kSecondButton, Vector2(300, 64), 0, 50);
@@ -91,6 +102,7 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     corner(settings, 1);
 
     menu->defaultButton = Engine::Ref<Engine::UI::Button>(play);
+    menu->settingsButton = Engine::Ref<Engine::GameObject>(settings->gameObject());
     UIManager* owner = &manager;
     menu->buttons_ += play->onClick.Subscribe([menu] { menu->Play(); });
     menu->buttons_ += x5->onClick.Subscribe([menu] { menu->PlayX5(); });

@@ -24,6 +24,9 @@ public:
     // The section of the menu now shown, or none.
     Engine::Ref<Engine::GameObject> activeSection;
     UISelectGameModeWindow* selectGameMenu = nullptr;
+    // Shown only while the toolkit can open its settings window (a registered one or a
+    // template), so the menu never offers a button that does nothing.
+    Engine::Ref<Engine::GameObject> settingsButton;
 
     // The garage preview of the saved skin in its saved colour, then shown.
     void Show() override;
@@ -37,6 +40,7 @@ public:
     void PlayX5();
     void ShowSection(Engine::GameObject* section);
     void OnOpenSettingsPressed();
+    static bool SettingsWindowAvailable();
 
     // The menu's title and its panel of buttons, hidden; the manager opens the profile.
     static UIMainMenu* Create(Engine::Transform* parent, UIManager& manager);

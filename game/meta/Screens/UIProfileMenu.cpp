@@ -49,10 +49,9 @@ void UIProfileMenu::Show()
 
 UIProfileMenu* UIProfileMenu::Create(Engine::Transform* parent)
 {
-    Engine::GameObject* root = ScreenArt::ScreenRoot("ProfileMenu", parent);
-    auto* menu = root->AddComponent<UIProfileMenu>();
-    Engine::Transform* card = ScreenArt::Card(*root, Engine::Vector2(640, 580));
-    ScreenArt::Label(card, "Title", "Profile", 44, 30);
+    Engine::Transform* card = nullptr;
+    auto* menu = ScreenArt::CardScreen<UIProfileMenu>("ProfileMenu", parent, Engine::Vector2(640, 580),
+            "Profile", 44, card);
     const auto row = [&](const char* name, const char* caption, int index) {
         return Engine::Ref<Engine::UI::Text>(ScreenArt::Row(card, name, caption, 120.0f + 60.0f * index));
     };

@@ -50,10 +50,8 @@ void UIRewardWindow::AdComplete()
 UIRewardWindow* UIRewardWindow::Create(Engine::Transform* parent)
 {
     using Engine::Vector2;
-    Engine::GameObject* root = ScreenArt::ScreenRoot("RewardWindow", parent);
-    auto* window = root->AddComponent<UIRewardWindow>();
-    Engine::Transform* card = ScreenArt::Card(*root, Vector2(600, 360));
-    ScreenArt::Label(card, "Title", "Reward", 48, 30);
+    Engine::Transform* card = nullptr;
+    auto* window = ScreenArt::CardScreen<UIRewardWindow>("RewardWindow", parent, Vector2(600, 360), "Reward", 48, card);
     window->rewardAmountText = Engine::Ref<Engine::UI::Text>(ScreenArt::Label(card, "RewardAmountText", "", 32, 130));
     Engine::UI::Button* collect =
         ScreenArt::Button(card, "NoThanksButton", "Collect", ScreenArt::kMainButton, Vector2(260, 80), 0, 30);

@@ -49,11 +49,10 @@ void UISelectGameModeWindow::StartGame()
 UISelectGameModeWindow* UISelectGameModeWindow::Create(Engine::Transform* parent, UIManager& manager)
 {
     using Engine::Vector2;
-    Engine::GameObject* root = ScreenArt::ScreenRoot("SelectGameModeWindow", parent);
-    auto* window = root->AddComponent<UISelectGameModeWindow>();
+    Engine::Transform* card = nullptr;
+    auto* window = ScreenArt::CardScreen<UISelectGameModeWindow>("SelectGameModeWindow", parent,
+            Vector2(760, 400), "Choose a mode", 44, card);
     window->uiManager = &manager;
-    Engine::Transform* card = ScreenArt::Card(*root, Vector2(760, 400));
-    ScreenArt::Label(card, "Title", "Choose a mode", 44, 30);
     ScreenArt::Label(card, "Hint", "Endless: no time limit. Timed: six minutes.", 22, 110);
     Engine::UI::Button* infinity =
         ScreenArt::Button(card, "InfinityModeButton", "Endless", ScreenArt::kMainButton, Vector2(300, 110), -170, 70);

@@ -1,6 +1,8 @@
 #include "HalvornTools/CoreTypes.h"
 #include "HalvornTools/ECSGame/Player/Money/MoneySoakEffect.h"
+#include "HalvornTools/Settings/SettingsWindow.h"
 #include "HalvornTools/SettingsObjects/HLVSettings.h"
+#include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/debug/BalanceSettings.h"
 #include "HalvornTools/services/Share/ShareSettings.h"
 #include "game/arena/Camera/MiniMap.h"
@@ -348,6 +350,27 @@ TEST_F(ScreensTest, TheRewardWindowAnnouncesTheAmountAndItsRefusalCreditsNothing
     Step(1.0f, 10);
     EXPECT_EQ(meta->CoinsCount(), 100);
     EXPECT_TRUE(ui->mainMenu->visible);
+}
+
+TEST_F(ScreensTest, TheSettingsButtonShowsOnlyWhenASettingsWindowCanOpenAndOpensIt)
+{
+    Start();
+    Engine::GameObject* settingsButton = ui->mainMenu->settingsButton.Get();
+    EXPECT_FALSE(settingsButton->activeSelf()); // no window root, no settings window
+
+    Engine::GameObject* windows = Engine::UI::DefaultControls::CreateUIObject("Windows", root());
+    Engine::GameObject* settingsObject = Engine::UI::DefaultControls::CreateUIObject("SettingsWindow",
+            windows->transform());
+    auto* settingsWindow = settingsObject->AddComponent<HalvornTools::SettingsWindow>();
+    settingsObject->SetActive(false);
+    windows->AddComponent<HalvornTools::UI::Windows>();
+    ui->ShowMainMenu();
+    ASSERT_TRUE(settingsButton->activeSelf());
+    Press(Engine::Ref<Engine::UI::Button>(settingsButton->GetComponent<Engine::UI::Button>()));
+    EXPECT_TRUE(settingsWindow->shown());
+    // The menu's keys wait while the window is open.
+    Key(SDLK_RETURN);
+    EXPECT_FALSE(ui->selectGameModeWindow->visible);
 }
 
 } // namespace
