@@ -53,6 +53,8 @@ void CarRoot::RegisterTypes(Reflect::Registry& registry)
     CarStats::RegisterType(registry);
     RegisterSkinRecords(registry);
     RateUsData::RegisterType(registry);
+    ChestController::RegisterType(registry);
+    QuestChestController::RegisterType(registry);
     using HalvornTools::ECSGame::Controller;
     registry.Class<CarGameController>("Roadix.CarGameController").Base<Controller>();
     registry.Class<CarGameTimeController>("Roadix.CarGameTimeController")

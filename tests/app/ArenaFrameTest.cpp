@@ -1,3 +1,4 @@
+#include "GameWindowFixture.h"
 #include "app/GameSetup.h"
 
 #include "HalvornTools/CoreFixture.h"
@@ -26,47 +27,7 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-// The whole game as main() builds it, in a window without a screen, on the manual clock.
-class ArenaFrameTest : public Tests::CoreFixture {
-protected:
-    ArenaFrameTest()
-    {
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-        Engine::Resources::SetDirectory(ROADIX_RESOURCES_DIR);
-        Roadix::ArenaSeed::Fix(7);
-        window = std::make_unique<Engine::Window>(Engine::WindowOptions{.width = kWidth, .height = kHeight, .headless = true});
-        Roadix::SetUpGame(runtime());
-    }
-    ~ArenaFrameTest() override
-    {
-        Roadix::ArenaSeed::Fix(std::nullopt);
-        window.reset();
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::Input::Current().BeginFrame();
-            window->BeginFrame(Engine::Color::black);
-            Step();
-            window->Present();
-        }
-    }
-
-    void Shot(const std::string& name)
-    {
-        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(window->SaveScreenshot((std::filesystem::path(dir) / name).string()));
-    }
-
-    std::unique_ptr<Engine::Window> window;
-};
+class ArenaFrameTest : public Tests::GameWindowFixture {};
 
 TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheMenuByKeys)
 {

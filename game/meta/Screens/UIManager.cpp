@@ -8,7 +8,11 @@
 #include "game/arena/Settings/Settings.h"
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/PlayerMeta.h"
+#include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Screens/UIChestButton.h"
+#include "game/meta/Screens/UIChestWindow.h"
 #include "game/meta/Screens/UIGameOverMenu.h"
+#include "game/meta/Screens/UIQuestChestButton.h"
 #include "game/meta/Screens/UILevelUpWindow.h"
 #include "game/meta/Screens/UIMainMenu.h"
 #include "game/meta/Screens/UIProfileMenu.h"
@@ -104,6 +108,15 @@ void UIManager::ShowRewardWindow(int reward)
     ShowMenu(*rewardWindow, [this] { ShowMainMenu(); });
 }
 
+void UIManager::ShowChestWindow()
+{
+    ShowMainMenuButtonsPanel(false);
+    if (!chestWindow) return;
+    const int reward = settings && settings->generalSettings ? settings->generalSettings->chestRewardBase
+                                                             : GeneralSettings{}.chestRewardBase;
+    ShowMenu(*chestWindow, [this, reward] { ShowRewardWindow(reward); });
+}
+
 void UIManager::ShowProfileMenu()
 {
     CarsAnalytics::OnProfileOpened();
@@ -156,6 +169,11 @@ UIMenuBase* UIManager::topScreen() const
     return nullptr;
 }
 
+void UIManager::Start()
+{
+    if (returnBonusButton) openChest_ = returnBonusButton->eOpenChest.Subscribe([this] { ShowChestWindow(); });
+}
+
 void UIManager::Update()
 {
     const Engine::Input& input = Engine::Input::Current();
@@ -198,6 +216,12 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->selectGameModeWindow = UISelectGameModeWindow::Create(area, *manager);
     manager->mainMenu->selectGameMenu = manager->selectGameModeWindow;
     manager->profileMenu = UIProfileMenu::Create(area);
+    // The chests' buttons on the menu's panel; their windows over the other screens.
+    ChestScreens* chests = ChestScreens::Create(manager->mainMenuButtonsPanel->transform(), area, manager->rewardWindow);
+    chests->opensChestWindow = false;
+    manager->chestWindow = chests->chestWindow.Get();
+    manager->returnBonusButton = chests->returnBonusButton.Get();
+    manager->questChestButton = chests->questChestButton.Get();
     return manager;
 }
 

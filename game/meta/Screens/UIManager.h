@@ -4,6 +4,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
 
 #include <functional>
 
@@ -21,9 +22,12 @@ class Settings;
 class SkinManager;
 class UIGameOverMenu;
 class UILevelUpWindow;
+class UIChestButton;
+class UIChestWindow;
 class UIMainMenu;
 class UIMenuBase;
 class UIProfileMenu;
+class UIQuestChestButton;
 class UIRewardWindow;
 class UISelectGameModeWindow;
 class UITimeGamemodeTimer;
@@ -45,6 +49,10 @@ public:
     UIProfileMenu* profileMenu = nullptr;
     UILevelUpWindow* levelUpWindow = nullptr;
     UIRewardWindow* rewardWindow = nullptr;
+    UIChestWindow* chestWindow = nullptr;
+    // The free chest's button on the main menu, and the quest chest's beside it.
+    UIChestButton* returnBonusButton = nullptr;
+    UIQuestChestButton* questChestButton = nullptr;
     MiniMap* minimap = nullptr;
     UITimeGamemodeTimer* uiTimeGamemodeTimer = nullptr;
     UIMenuBase* activeMenu = nullptr;
@@ -64,6 +72,8 @@ public:
     void ShowGameOverMenu();
     void ShowLevelUpWindow();
     void ShowRewardWindow(int reward);
+    // The free chest's window, then the reward window with the free chest's reward.
+    void ShowChestWindow();
     void ShowProfileMenu();
 
     void SetMapAndScoreboardVisible(bool visible) override;
@@ -78,11 +88,15 @@ public:
 
     // The screen Enter and Escape act on: the topmost shown one, or null.
     UIMenuBase* topScreen() const;
+    void Start() override;
     void Update() override;
 
     // The screens' canvas over the arena's HUD, laid out for 1280 x 720 inside the safe area,
     // every screen hidden; the minimap is the arena's.
     static UIManager* Create(ArenaScene& arena);
+
+private:
+    Engine::Subscription openChest_;
 };
 
 } // namespace Roadix

@@ -5,6 +5,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "game/meta/Screens/RewardedAd.h"
 #include "game/meta/Screens/ScreenArt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/DefaultControls.h"
@@ -17,6 +18,13 @@ void UIRewardWindow::Wire()
 {
     buttons_.Clear();
     if (auto* button = noThanksButton.Get()) buttons_ += button->onClick.Subscribe([this] { Hide(true); });
+    Engine::Ref<UIRewardWindow> self(this);
+    if (auto* button = adButton.Get())
+        buttons_ += button->onClick.Subscribe([self] {
+            ShowRewardedAd(WhatAdDoes::reward_doubling, [self] {
+                if (self) self->AdComplete();
+            });
+        });
 }
 
 void UIRewardWindow::Init(int amount)
@@ -48,6 +56,9 @@ UIRewardWindow* UIRewardWindow::Create(Engine::Transform* parent)
     Engine::UI::Button* collect =
         ScreenArt::Button(card, "NoThanksButton", "Collect", ScreenArt::kMainButton, Vector2(260, 80), 0, 30);
     window->noThanksButton = Engine::Ref<Engine::UI::Button>(collect);
+    // The doubling offer: the same amount once more for a rewarded ad.
+    window->adButton = Engine::Ref<Engine::UI::Button>(
+        ScreenArt::Button(card, "AdButton", "x2 for an ad", ScreenArt::kSecondButton, Vector2(260, 56), 0, 116));
     window->defaultButton = window->noThanksButton;
     window->closeButton = window->noThanksButton;
     window->Wire();

@@ -79,8 +79,19 @@ std::tm Application::LocalNow()
     return local;
 }
 
+namespace {
+std::function<std::int64_t()>& LocalClock()
+{
+    static std::function<std::int64_t()> clock;
+    return clock;
+}
+} // namespace
+
+void Application::SetLocalClock(std::function<std::int64_t()> clock) { LocalClock() = std::move(clock); }
+
 std::int64_t Application::LocalNowTicks()
 {
+    if (LocalClock()) return LocalClock()();
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);

@@ -31,6 +31,8 @@ public:
     static std::tm LocalNow();
     // Local wall clock as ticks of 100 ns since 0001-01-01 00:00.
     static std::int64_t LocalNowTicks();
+    // Tests put their own local clock in place of the machine's; none goes back to it.
+    static void SetLocalClock(std::function<std::int64_t()> clock);
 
     // Opens a link with the desktop's default handler; false when that failed.
     static bool OpenURL(const std::string& url);
