@@ -44,8 +44,7 @@ CarRoot* MetaScene::Create(ArenaScene& arena)
 
     // Chest rewards are paid through the coin burst; a scene whose money view brings its own
     // keeps that one.
-    if (!HalvornTools::ECSGame::Player::Money::MoneySoakEffect::instance())
-        Engine::GameObject::Create("MoneySoakEffect")->AddComponent<HalvornTools::ECSGame::Player::Money::MoneySoakEffect>();
+    HalvornTools::ECSGame::Player::Money::MoneySoakEffect::EnsureInScene();
     // The quests' balance sits with the arena's settings; its templates are the game's own.
     auto* quests = arena.settings().gameObject()->AddComponent<QuestsSettings>();
     quests->Quests = QuestTemplates::Default();

@@ -2,6 +2,7 @@
 
 #include "HalvornTools/ECSGame/Player/Money/PlayerMoneyView.h"
 #include "HalvornTools/interface/Effects/TweenInTime.h"
+#include "HalvornTools/interface/Windows.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Awaitables.h"
 #include "platform/engine/Coroutines.h"
@@ -186,6 +187,20 @@ MoneySoakEffect* MoneySoakEffect::CreateInScene(Engine::Transform* canvas, int c
     Engine::GameObject* layer = Engine::UI::DefaultControls::CreateUIObject("Coins", canvas);
     Engine::UI::DefaultControls::Stretch(Engine::UI::RectTransform::Of(layer));
     effect->parent = Engine::Ref<Engine::GameObject>(layer);
+    object->SetActive(true);
+    return effect;
+}
+
+MoneySoakEffect* MoneySoakEffect::EnsureInScene(int coins)
+{
+    if (MoneySoakEffect* existing = instance().Get()) return existing;
+    // While a scene is built no component has woken to register itself yet.
+    if (auto* found = Engine::Object::FindObjectOfType<MoneySoakEffect>(true)) return found;
+    if (auto* windows = HalvornTools::UI::Windows::instance().Get()) return CreateInScene(windows->transform(), coins);
+    Engine::GameObject* object = Engine::GameObject::Create("MoneySoakEffect");
+    object->SetActive(false);
+    auto* effect = object->AddComponent<MoneySoakEffect>();
+    effect->particlesCount = coins;
     object->SetActive(true);
     return effect;
 }

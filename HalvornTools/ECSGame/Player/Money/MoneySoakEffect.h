@@ -59,6 +59,9 @@ public:
 
     // A full-screen effect under the given canvas, coins made for particlesCount.
     static MoneySoakEffect* CreateInScene(Engine::Transform* canvas, int coins = 10);
+    // The scene's effect: the one there is, else a new one with its coins over the window root
+    // (or, without a window root, one that only keeps the timing).
+    static MoneySoakEffect* EnsureInScene(int coins = 10);
 
 private:
     Engine::Task<> FlyParticle(Engine::Vector2 start, Engine::Vector2 target, int i, Engine::Ref<PlayerCurrencyView> view);
