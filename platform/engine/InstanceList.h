@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -17,18 +20,32 @@ public:
     // False when it was there already (or is null).
     bool Add(T* item)
     {
-        if (!item || Contains(item)) return false;
-        items_.emplace_back(item);
+        if (!item) return false;
+        if (auto found = index_.find(item); found != index_.end()) {
+            if (IsEntry(found->second, item)) return false;
+            // A destroyed object lay at this address without leaving: forget it.
+            items_.erase(found->second);
+            index_.erase(found);
+        }
+        const std::uint64_t order = next_++;
+        items_.emplace(order, Ref<T>(item));
+        index_.emplace(item, order);
         return true;
     }
     // False when it was not there.
     bool Remove(const T* item)
     {
-        return std::erase_if(items_, [item](const Ref<T>& each) { return !each.IsAlive() || each.Get() == item; }) > 0;
+        auto found = index_.find(item);
+        if (found == index_.end()) return false;
+        const bool there = IsEntry(found->second, item);
+        items_.erase(found->second);
+        index_.erase(found);
+        return there;
     }
     bool Contains(const T* item) const
     {
-        return std::any_of(items_.begin(), items_.end(), [item](const Ref<T>& each) { return each.Get() == item; });
+        auto found = index_.find(item);
+        return found != index_.end() && IsEntry(found->second, item);
     }
 
     // The live ones, in order; a copy, so callers may add or remove while walking it.
@@ -36,19 +53,33 @@ public:
     {
         std::vector<T*> live;
         live.reserve(items_.size());
-        for (const Ref<T>& each : items_)
+        for (const auto& [order, each] : items_)
             if (T* item = each.Get()) live.push_back(item);
         return live;
     }
     std::size_t Count() const
     {
         return static_cast<std::size_t>(
-            std::count_if(items_.begin(), items_.end(), [](const Ref<T>& each) { return each.IsAlive(); }));
+            std::count_if(items_.begin(), items_.end(), [](const auto& entry) { return entry.second.IsAlive(); }));
     }
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        items_.clear();
+        index_.clear();
+    }
 
 private:
-    std::vector<Ref<T>> items_;
+    bool IsEntry(std::uint64_t order, const T* item) const
+    {
+        auto entry = items_.find(order);
+        return entry != items_.end() && entry->second.Get() == item;
+    }
+
+    // By order of arrival; the index finds an object's entry without a walk, so adding and
+    // removing stay cheap however many are registered.
+    std::map<std::uint64_t, Ref<T>> items_;
+    std::unordered_map<const T*, std::uint64_t> index_;
+    std::uint64_t next_ = 0;
 };
 
 } // namespace Engine
