@@ -13,6 +13,7 @@
 #include "HalvornTools/services/Integrations/FBManager.h"
 #include "HalvornTools/services/Internet/InternetDebugView.h"
 #include "HalvornTools/services/PushNotifications/PushNotificationsManager.h"
+#include "game/arena/Debug/OptimizationDebug.h"
 #include "game/arena/Installers/ArenaScene.h"
 #include "game/meta/Ads/AdsScene.h"
 #include "game/meta/Ads/ShopButton.h"
@@ -79,6 +80,7 @@ void RegisterGameScene()
         // Until the main menu has its shop button, this one opens the coins window.
         ShopButton::CreateUnderWindows();
         CarsDebugPanel::RegisterTemplate();
+        OptimizationDebug::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.
         HalvornTools::DebugTools::DebugPanel::CreateInScene();
         // Play and pause in the top-right corner; never in Release builds.

@@ -7,6 +7,7 @@
 #include "game/arena/Camera/PlayerCamera.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
+#include "game/arena/Settings/Settings.h"
 #include "game/meta/Notifications/CarsNotifications.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -51,6 +52,8 @@ TEST_F(ArenaFrameTest, TheBackgroundGameThenAMatchStartedFromTheMenuByKeys)
     }
     Roadix::Car* player = manager->playerCar();
     ASSERT_NE(player, nullptr);
+    // The car drives straight without a hand on the stick; stopped, it cannot reach a border.
+    Roadix::Settings::instance()->optimizationSettings->stopAllMotions = true;
     Frames(90);
     Shot("arena-match.png");
     ASSERT_EQ(manager->playerCar(), player);

@@ -3,6 +3,7 @@
 #include "game/arena/Camera/MiniMap.h"
 #include "game/arena/Camera/MinimapDeadCarMarker.h"
 #include "game/arena/Camera/PlayerCamera.h"
+#include "game/arena/Debug/FpsCounter.h"
 #include "game/arena/Game/MatchStartHint.h"
 #include "game/arena/Input/Joystick.h"
 #include "game/arena/Installers/BonusInstaller.h"
@@ -73,6 +74,8 @@ ArenaScene ArenaScene::Create(const Options& options)
     scene.joystick_->Hide();
     scene.minimap_ = MiniMap::Create(scene.hud_, minimapCamera);
     scene.minimap_->Hide();
+    // The frame-rate label the optimization page switches on.
+    FpsCounter::Install(*scene.settings_->optimizationSettings, scene.hud_);
 
     MainInstaller::SceneReferences references;
     references.settings = scene.settings_;
