@@ -212,24 +212,23 @@ void UIGarageWindow::NextCar()
 {
     if (!skinManager) return;
     skinManager->NextPreview();
-    RefillCells();
-    if (PaintingCell* cell = Cell(selectedColor)) PaintingCellClick(*cell);
-    if (PaintingCell* cell = Cell(selectedColor); cell && cell->locked) {
-        const int first = FindFirstUnlocked();
-        if (PaintingCell* owned = Cell(first)) PaintingCellClick(*owned);
-    }
-    if (UITuningPanel* panel = tuningPanel.Get()) panel->UpdateTuning(false);
+    ShowBrowsedSkin();
 }
 
 void UIGarageWindow::PrevCar()
 {
     if (!skinManager) return;
     skinManager->PreviousPreview();
+    ShowBrowsedSkin();
+}
+
+void UIGarageWindow::ShowBrowsedSkin()
+{
     RefillCells();
+    // The same colour index stays selected across skins, unless this skin lacks it.
     if (PaintingCell* cell = Cell(selectedColor)) PaintingCellClick(*cell);
     if (PaintingCell* cell = Cell(selectedColor); cell && cell->locked) {
-        const int first = FindFirstUnlocked();
-        if (PaintingCell* owned = Cell(first)) PaintingCellClick(*owned);
+        if (PaintingCell* owned = Cell(FindFirstUnlocked())) PaintingCellClick(*owned);
     }
     if (UITuningPanel* panel = tuningPanel.Get()) panel->UpdateTuning(false);
 }
@@ -284,17 +283,22 @@ UIGarageWindow* UIGarageWindow::Create(Engine::Transform* parent, UIManager& man
     using Engine::UI::DefaultControls;
     using Engine::UI::RectTransform;
     Engine::Transform* card = nullptr;
-    auto* garage = ScreenArt::CardScreen<UIGarageWindow>("Garage", parent, Vector2(1220, 680), "GARAGE", 44, card);
+    auto* garage = ScreenArt::CardScreen<UIGarageWindow>("Garage", parent, Vector2(1220, 600), "GARAGE", 44, card);
     instance_ = Engine::Ref<UIGarageWindow>(garage);
     garage->uiManager = &manager;
     card->gameObject()->GetComponent<Engine::UI::Image>()->color = Engine::Color(0.16f, 0.18f, 0.25f, 1.0f);
-    card->Find("Title")->gameObject()->GetComponent<Engine::UI::Text>()->color = Engine::Color::white;
+    // The title keeps to the top line over the preview; the paint page has the right side.
+    Engine::GameObject* title = card->Find("Title")->gameObject();
+    title->GetComponent<Engine::UI::Text>()->color = Engine::Color::white;
+    RectTransform::Of(title)->SetAnchors(Vector2(0.5f, 1), Vector2(0.5f, 1));
+    RectTransform::Of(title)->SetSizeDelta(Vector2(260, 66));
+    RectTransform::Of(title)->SetAnchoredPosition(Vector2(-150, -16));
     auto place = [](Engine::GameObject* object, Vector2 at) { RectTransform::Of(object)->SetAnchoredPosition(at); };
 
     // The level in the top-left corner.
     Engine::UI::Text* level = DefaultControls::CreateText("Level", card, "", 28, Engine::Color::white,
                                                           Engine::UI::TextAnchor::MiddleLeft, Vector2(240, 44));
-    place(level->gameObject(), Vector2(-450, 300));
+    place(level->gameObject(), Vector2(-450, 262));
     auto* levelView = level->gameObject()->AddComponent<CarLevelView>();
     levelView->level1 = Engine::Ref<Engine::UI::Text>(level);
     levelView->levelFormat1 = "Level {0}";
@@ -340,8 +344,9 @@ UIGarageWindow* UIGarageWindow::Create(Engine::Transform* parent, UIManager& man
     garage->unlockSalute = Engine::Ref<Engine::GameObject>(salute->gameObject());
 
     // The paint page on the right: a grid of 8 x 3 swatches over the tuning rows.
-    Engine::UI::Button* painting = ScreenArt::Button(card, "PaintingButton", "Paint", ScreenArt::kPlainButton,
-                                                     Vector2(160, 48), 160, 600);
+    Engine::UI::Button* painting = DefaultControls::CreateButton("PaintingButton", card, "Paint", Vector2(140, 44));
+    painting->gameObject()->GetComponent<Engine::UI::Image>()->color = ScreenArt::kPlainButton;
+    place(painting->gameObject(), Vector2(290, 276));
     Engine::GameObject* cells = DefaultControls::CreateUIObject("Cells", card, Vector2(560, 204));
     place(cells, Vector2(290, 150));
     constexpr float kCell = 64;
@@ -356,7 +361,7 @@ UIGarageWindow* UIGarageWindow::Create(Engine::Transform* parent, UIManager& man
         garage->paintingCells.emplace_back(cell);
     }
     UITuningPanel* tuning = UITuningPanel::Create(card);
-    place(tuning->gameObject(), Vector2(290, -150));
+    place(tuning->gameObject(), Vector2(290, -138));
     garage->tuningPanel = Engine::Ref<UITuningPanel>(tuning);
 
     Engine::UI::Button* close = ScreenArt::CloseButton(card);

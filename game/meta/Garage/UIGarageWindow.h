@@ -99,6 +99,7 @@ private:
     void UpdateLock();
     void UpdateButtons();
     int FindFirstUnlocked() const;
+    void ShowBrowsedSkin();
     void UnlockSelectedColor(bool isElite);
     PaintingCell* Cell(int index) const;
 
