@@ -240,11 +240,8 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->selectGameModeWindow = UISelectGameModeWindow::Create(area, *manager);
     manager->mainMenu->selectGameMenu = manager->selectGameModeWindow;
     manager->profileMenu = UIProfileMenu::Create(area);
-<<<<<<< HEAD
     manager->garageWindow = UIGarageWindow::Create(area, *manager);
-=======
     manager->rateUsWindow = UIRateUsWindow::Create(area);
->>>>>>> main
     // The chests' buttons on the menu's panel; their windows over the other screens.
     ChestScreens* chests = ChestScreens::Create(manager->mainMenuButtonsPanel->transform(), area, manager->rewardWindow);
     chests->opensChestWindow = false;
