@@ -5,6 +5,8 @@
 #include "HalvornTools/services/Share/ShareSettings.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
+#include "game/meta/Garage/PaintingCell.h"
+#include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ScreenArt.h"
 #include "game/meta/Screens/UIGameOverMenu.h"
@@ -22,6 +24,7 @@
 #include "platform/engine/sdl/Renderer.h"
 #include "platform/engine/sdl/Window.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -300,6 +303,45 @@ TEST_F(ScreensFrameTest, TheTimedMatchShowsItsCountdownAtTheTop)
             if (const std::uint8_t* p = frame.At(x, frame.height - 1 - y); p && p[0] > 230 && p[1] > 230 && p[2] > 230)
                 ++white;
     EXPECT_GT(white, 30);
+}
+
+// The garage from the menu's button: the car preview on the left, the paint cells in their
+// colours (the saved one framed, the others dimmed) and the tuning rows on the right.
+TEST_F(ScreensFrameTest, TheGarageShowsThePreviewTheCellsAndTheTuningRows)
+{
+    Frames(30);
+    Engine::GameObject* screens = Engine::GameObject::Find("Screens");
+    ASSERT_NE(screens, nullptr);
+    ui = screens->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    Click("SafeArea/MainMenu/ButtonsPanel/GarageButton");
+    UIGarageWindow* garage = ui->garageWindow;
+    ASSERT_TRUE(garage->visible);
+    Frames(3);
+    Shot("screen-garage.png");
+    ExpectFilled(garage->chooseButton, ScreenArt::kSecondButton);
+    // The preview stage's dark backdrop in the preview's corner, the car in its middle.
+    const Engine::Vector2 size = Engine::UI::RectTransform::Of(garage->previewImage->gameObject())->rect().size();
+    const auto corner = PixelAt(garage->previewImage.Get(), Engine::Vector2(-size.x / 2 + 4, -size.y / 2 + 4));
+    EXPECT_LT(corner[0], 60);
+    const auto middle = PixelAt(garage->previewImage.Get(), Engine::Vector2(0, -size.y / 8));
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 300);
+    // Each cell shows its palette colour, full on the owned one and dimmed on the others.
+    const int saved = garage->selectedColor;
+    for (int i : {0, 5, 12, 20, saved}) {
+        const PaintingCell& cell = *garage->paintingCells.at(static_cast<std::size_t>(i));
+        const auto p = PixelAt(cell.image.Get(), Engine::Vector2(-12, -12));
+        const float dim = cell.locked ? 0.45f : 1.0f;
+        EXPECT_NEAR(p[0], cell.CarColor.color.r * 255 * dim, 40) << i;
+        EXPECT_NEAR(p[1], cell.CarColor.color.g * 255 * dim, 40) << i;
+        EXPECT_NEAR(p[2], cell.CarColor.color.b * 255 * dim, 40) << i;
+    }
+    // The saved cell's gold frame shows round its swatch.
+    const PaintingCell& framed = *garage->paintingCells.at(static_cast<std::size_t>(saved));
+    const auto frame = PixelAt(framed.image.Get(), Engine::Vector2(0, 29));
+    EXPECT_GT(frame[0], 200);
+    EXPECT_GT(frame[1], 170);
+    EXPECT_LT(frame[2], 120);
 }
 
 } // namespace

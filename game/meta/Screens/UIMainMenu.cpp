@@ -102,6 +102,8 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
         ScreenArt::Button(p, "PlayX5Button", "Start x5 longer", ScreenArt::kSecondButton, Vector2(300, 64), 0, 50);
     Engine::UI::Button* profile =
         ScreenArt::Button(p, "ProfileButton", "Profile", ScreenArt::kPlainButton, Vector2(200, 64), 0, 40);
+    Engine::UI::Button* garage =
+        ScreenArt::Button(p, "GarageButton", "Garage", ScreenArt::kPlainButton, Vector2(200, 64), 0, 40);
     Engine::UI::Button* settings =
         ScreenArt::Button(p, "SettingsButton", "Settings", ScreenArt::kPlainButton, Vector2(200, 64), 0, 40);
     // The side buttons keep to the bottom corners whatever the window's width.
@@ -113,12 +115,17 @@ UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
     };
     corner(profile, 0);
     corner(settings, 1);
+    // The garage sits over the profile in the left corner.
+    RectTransform::Of(garage->gameObject())->SetAnchors(Vector2(0, 0), Vector2(0, 0));
+    RectTransform::Of(garage->gameObject())->SetPivot(Vector2(0, 0));
+    RectTransform::Of(garage->gameObject())->SetAnchoredPosition(Vector2(40, 120));
 
     menu->defaultButton = Engine::Ref<Engine::UI::Button>(play);
     menu->settingsButton = Engine::Ref<Engine::GameObject>(settings->gameObject());
     UIManager* owner = &manager;
     menu->buttons_ += play->onClick.Subscribe([menu] { menu->Play(); });
     menu->buttons_ += x5->onClick.Subscribe([menu] { menu->PlayX5(); });
+    menu->buttons_ += garage->onClick.Subscribe([owner] { owner->ShowGarageMenu(); });
     menu->buttons_ += profile->onClick.Subscribe([owner] { owner->ShowProfileMenu(); });
     menu->buttons_ += settings->onClick.Subscribe([menu] { menu->OnOpenSettingsPressed(); });
     return menu;

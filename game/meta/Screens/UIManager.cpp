@@ -11,6 +11,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/Screens/UIChestButton.h"
 #include "game/meta/Screens/UIChestWindow.h"
 #include "game/meta/Screens/UIGameOverMenu.h"
@@ -139,6 +140,13 @@ void UIManager::ShowProfileMenu()
     if (profileMenu) profileMenu->Show();
 }
 
+void UIManager::ShowGarageMenu()
+{
+    if (!garageWindow) return;
+    ShowMainMenuButtonsPanel(false);
+    ShowMenu(*garageWindow, [this] { ShowMainMenu(); });
+}
+
 void UIManager::SetMapAndScoreboardVisible(bool visible)
 {
     if (!minimap) return;
@@ -232,6 +240,7 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->selectGameModeWindow = UISelectGameModeWindow::Create(area, *manager);
     manager->mainMenu->selectGameMenu = manager->selectGameModeWindow;
     manager->profileMenu = UIProfileMenu::Create(area);
+    manager->garageWindow = UIGarageWindow::Create(area, *manager);
     manager->rateUsWindow = UIRateUsWindow::Create(area);
     // The chests' buttons on the menu's panel; their windows over the other screens.
     ChestScreens* chests = ChestScreens::Create(manager->mainMenuButtonsPanel->transform(), area, manager->rewardWindow);

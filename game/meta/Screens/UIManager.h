@@ -21,6 +21,7 @@ class PlayerMeta;
 class Settings;
 class SkinManager;
 class UIGameOverMenu;
+class UIGarageWindow;
 class UILevelUpWindow;
 class UIChestButton;
 class UIChestWindow;
@@ -58,6 +59,7 @@ public:
     MiniMap* minimap = nullptr;
     UITimeGamemodeTimer* uiTimeGamemodeTimer = nullptr;
     UIMenuBase* activeMenu = nullptr;
+    UIGarageWindow* garageWindow = nullptr;
 
     void Inject(Di::Container& container) override;
 
@@ -79,6 +81,8 @@ public:
     // The free chest's window, then the reward window with the free chest's reward.
     void ShowChestWindow();
     void ShowProfileMenu();
+    // The garage over the menu, without the menu's buttons; closing it shows the menu again.
+    void ShowGarageMenu();
 
     void SetMapAndScoreboardVisible(bool visible) override;
     void ShowCoreGameUI(bool visible);
