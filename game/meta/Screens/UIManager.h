@@ -31,6 +31,8 @@ class UIQuestChestButton;
 class UIRewardWindow;
 class UISelectGameModeWindow;
 class UITimeGamemodeTimer;
+class UILastChanceMenu;
+class UITimeIsUpWindow;
 
 // Shows and hides the game's screens: at most one is the active one, and each screen it shows
 // gets an on-hide callback that decides what comes next. It also switches the play parts of
@@ -56,6 +58,8 @@ public:
     MiniMap* minimap = nullptr;
     UITimeGamemodeTimer* uiTimeGamemodeTimer = nullptr;
     UIMenuBase* activeMenu = nullptr;
+    UILastChanceMenu* lastChanceWindow = nullptr;
+    UITimeIsUpWindow* timeIsUpWindow = nullptr;
 
     void Inject(Di::Container& container) override;
 
@@ -66,7 +70,7 @@ public:
     bool isRateUsToShow() const { return false; }
 
     void ShowMainMenu() override;
-    // No continue is offered yet: the death and the timed match's end lead to the game over.
+    // The second chances; declining them, or their countdown's end, leads to the game over.
     void ShowLastChanceMenu() override;
     void ShowTimeIsUpMenu() override;
     void ShowGameOverMenu();
@@ -96,6 +100,9 @@ public:
     static UIManager* Create(ArenaScene& arena);
 
 private:
+    // A second-chance screen whose on-hide callback opens the game over.
+    void ShowChanceMenu(UIMenuBase* menu);
+
     Engine::Subscription openChest_;
 };
 
