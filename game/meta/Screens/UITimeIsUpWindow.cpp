@@ -87,7 +87,7 @@ UITimeIsUpWindow* UITimeIsUpWindow::Create(Engine::Transform* parent)
     menu->timerLabel = Engine::Ref<Engine::UI::Text>(ScreenArt::Label(card, "Timer", "15", 64, 200));
     menu->progressBar = Engine::Ref<Engine::UI::Image>(ChanceCountdown::CreateBar(card, 290, Vector2(560, 24)));
     menu->adButton =
-        AdButtonWithProgress::Create(card, "BuyForAdsButton", "Watch ad", WhatAdDoes::timemode_time_is_up, 0, 120);
+        AdButtonWithProgress::Create(card, "BuyForAdsButton", "Watch ad", WhatAdDoes::timemode_time_is_up, 0, 100);
     Engine::UI::Button* refuse =
         ScreenArt::Button(card, "NoThanksButton", "No thanks", ScreenArt::kPlainButton, Vector2(220, 64), 0, 30);
     refuse->gameObject()->SetActive(false);
