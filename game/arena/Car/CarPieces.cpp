@@ -1,6 +1,7 @@
 #include "game/arena/Car/CarPieces.h"
 
 #include "game/arena/Car/CarFront.h"
+#include "game/arena/Drawing/ModelPieces.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -14,44 +15,14 @@ namespace Roadix {
 
 using Engine::Vector3;
 
-namespace {
-
-std::shared_ptr<const Engine::Mesh> UnitBox()
-{
-    static const auto box = std::make_shared<const Engine::Mesh>(Engine::Mesh::Box());
-    return box;
-}
-
-std::shared_ptr<Engine::Material> Paint(const char* name, Engine::Color color)
-{
-    auto m = std::make_shared<Engine::Material>();
-    m->name = name;
-    m->color = color;
-    return m;
-}
-
-Engine::GameObject* Box(Engine::GameObject& parent, const char* name, std::shared_ptr<Engine::Material> material,
-                        Vector3 position, Vector3 size)
-{
-    Engine::GameObject* piece = Engine::GameObject::Create(name, parent.transform());
-    piece->transform()->SetLocalPosition(position);
-    piece->transform()->SetLocalScale(size);
-    auto* renderer = piece->AddComponent<Engine::MeshRenderer>();
-    renderer->mesh = UnitBox();
-    renderer->material = std::move(material);
-    return piece;
-}
-
-} // namespace
-
 Engine::Template::Builder CarPieces::FrontBuilder(const Shape& shape)
 {
     return [shape](Engine::GameObject& root) {
         auto* front = root.AddComponent<CarFront>();
         // The model's first renderer takes the car's colour; the cabin keeps its glass tint.
-        Engine::GameObject* model =
-            Box(root, "Model", Paint("CarBody", Engine::Color::white), Vector3(0, shape.body.y * 0.5f, 0), shape.body);
-        Box(*model, "Cabin", Paint("CarGlass", Engine::Color(0.15f, 0.18f, 0.22f, 1)),
+        Engine::GameObject* model = ModelPieces::Box(root, "Model", ModelPieces::Flat("CarBody", Engine::Color::white),
+                                                     Vector3(0, shape.body.y * 0.5f, 0), shape.body);
+        ModelPieces::Box(*model, "Cabin", ModelPieces::Flat("CarGlass", Engine::Color(0.15f, 0.18f, 0.22f, 1)),
             Vector3(0, 0.5f + shape.cabin.y / shape.body.y * 0.5f, -0.1f),
             Vector3(shape.cabin.x / shape.body.x, shape.cabin.y / shape.body.y, shape.cabin.z / shape.body.z));
         front->model = Engine::Ref<Engine::GameObject>(model);
@@ -64,7 +35,7 @@ Engine::Template::Builder CarPieces::FrontBuilder(const Shape& shape)
         auto* renderer = marker->AddComponent<Engine::MeshRenderer>();
         static const auto disc = std::make_shared<const Engine::Mesh>(Engine::Mesh::Disc(0.5f, 12));
         renderer->mesh = disc;
-        renderer->material = Paint("CarMinimapMark", Engine::Color(1.0f, 0.3f, 0.25f, 1));
+        renderer->material = ModelPieces::Flat("CarMinimapMark", Engine::Color(1.0f, 0.3f, 0.25f, 1));
         front->minimapMarker = Engine::Ref<Engine::GameObject>(marker);
     };
 }
@@ -72,7 +43,7 @@ Engine::Template::Builder CarPieces::FrontBuilder(const Shape& shape)
 Engine::Template::Builder CarPieces::BackBuilder(const Shape& shape)
 {
     return [shape](Engine::GameObject& root) {
-        Box(root, "Model", Paint("CarTail", Engine::Color::white), Vector3(0, shape.tail.y * 0.5f, 0), shape.tail);
+        ModelPieces::Box(root, "Model", ModelPieces::Flat("CarTail", Engine::Color::white), Vector3(0, shape.tail.y * 0.5f, 0), shape.tail);
     };
 }
 

@@ -1,5 +1,7 @@
 #include "game/arena/Map/MapTemplates.h"
 
+#include "game/arena/Drawing/ModelPieces.h"
+
 #include "game/arena/Collision/CollisionEngineMonoCircleCollider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -22,34 +24,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
-
-std::shared_ptr<Engine::Material> Flat(const char* name, Color color, int queue = Engine::Material::kGeometryQueue)
-{
-    auto m = std::make_shared<Engine::Material>();
-    m->name = name;
-    m->color = color;
-    m->renderQueue = queue;
-    return m;
-}
-
-// A child piece of a model: one mesh in one colour, placed in the parent.
-GameObject* Piece(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
-                  std::shared_ptr<Engine::Material> material, Vector3 position, Vector3 scale = Vector3::one)
-{
-    GameObject* piece = GameObject::Create(name, parent.transform());
-    piece->transform()->SetLocalPosition(position);
-    piece->transform()->SetLocalScale(scale);
-    auto* renderer = piece->AddComponent<Engine::MeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    renderer->material = std::move(material);
-    return piece;
-}
-
-std::shared_ptr<const Mesh> UnitBox()
-{
-    static const auto box = std::make_shared<const Mesh>(Mesh::Box());
-    return box;
-}
 
 void AddSolid(GameObject& root, float radius)
 {
@@ -120,15 +94,15 @@ Engine::Template MapTemplates::Ground()
     return Engine::Template("Ground", [](GameObject& root) {
         auto* renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer->mesh = std::make_shared<const Mesh>(TiledPlane(1, 1));
-        renderer->material = Flat("Ground", Color::white, Engine::Material::kBackgroundQueue);
+        renderer->material = ModelPieces::Flat("Ground", Color::white, Engine::Material::kBackgroundQueue);
     });
 }
 
 Engine::Template MapTemplates::Sand()
 {
     return Engine::Template("Sand", [](GameObject& root) {
-        Piece(root, "Patch", std::make_shared<const Mesh>(TiledPlane(1, 1)),
-              Flat("Sand", Color(0.93f, 0.84f, 0.60f), Engine::Material::kBackgroundQueue + 1), Vector3(0, 0.01f, 0),
+        ModelPieces::Piece(root, "Patch", std::make_shared<const Mesh>(TiledPlane(1, 1)),
+              ModelPieces::Flat("Sand", Color(0.93f, 0.84f, 0.60f), Engine::Material::kBackgroundQueue + 1), Vector3(0, 0.01f, 0),
               Vector3(8, 1, 8));
     });
 }
@@ -137,8 +111,8 @@ Engine::Template MapTemplates::Barrel()
 {
     return Engine::Template("Barrel", [](GameObject& root) {
         const float d = kBarrelRadius * 2.0f * 0.85f;
-        Piece(root, "Body", UnitBox(), Flat("Barrel", Color(0.62f, 0.18f, 0.12f)), Vector3(0, 1.0f, 0), Vector3(d, 2.0f, d));
-        Piece(root, "Hoop", UnitBox(), Flat("BarrelHoop", Color(0.25f, 0.25f, 0.28f)), Vector3(0, 1.4f, 0),
+        ModelPieces::Piece(root, "Body", ModelPieces::UnitBox(), ModelPieces::Flat("Barrel", Color(0.62f, 0.18f, 0.12f)), Vector3(0, 1.0f, 0), Vector3(d, 2.0f, d));
+        ModelPieces::Piece(root, "Hoop", ModelPieces::UnitBox(), ModelPieces::Flat("BarrelHoop", Color(0.25f, 0.25f, 0.28f)), Vector3(0, 1.4f, 0),
               Vector3(d * 1.05f, 0.15f, d * 1.05f));
         AddSolid(root, kBarrelRadius);
     });
@@ -150,12 +124,12 @@ Engine::Template MapTemplates::Cactus(int kind)
     return Engine::Template("Cactus" + std::to_string(k + 1), [k](GameObject& root) {
         const float r = kCactusRadius[k];
         const float height = 2.5f + static_cast<float>(k);
-        auto green = Flat("Cactus", Color(0.20f, 0.55f + 0.08f * static_cast<float>(k), 0.25f));
-        Piece(root, "Trunk", UnitBox(), green, Vector3(0, height / 2.0f, 0), Vector3(r, height, r));
+        auto green = ModelPieces::Flat("Cactus", Color(0.20f, 0.55f + 0.08f * static_cast<float>(k), 0.25f));
+        ModelPieces::Piece(root, "Trunk", ModelPieces::UnitBox(), green, Vector3(0, height / 2.0f, 0), Vector3(r, height, r));
         // Arms: one for the small kind, two for the others.
-        Piece(root, "ArmLeft", UnitBox(), green, Vector3(-r * 0.8f, height * 0.6f, 0), Vector3(r * 0.6f, height * 0.3f, r * 0.5f));
+        ModelPieces::Piece(root, "ArmLeft", ModelPieces::UnitBox(), green, Vector3(-r * 0.8f, height * 0.6f, 0), Vector3(r * 0.6f, height * 0.3f, r * 0.5f));
         if (k > 0)
-            Piece(root, "ArmRight", UnitBox(), green, Vector3(r * 0.8f, height * 0.45f, 0),
+            ModelPieces::Piece(root, "ArmRight", ModelPieces::UnitBox(), green, Vector3(r * 0.8f, height * 0.45f, 0),
                   Vector3(r * 0.6f, height * 0.25f, r * 0.5f));
         AddSolid(root, r);
     });
@@ -165,8 +139,8 @@ Engine::Template MapTemplates::Obstacle()
 {
     return Engine::Template("Obstacle", [](GameObject& root) {
         auto* renderer = root.AddComponent<Engine::MeshRenderer>();
-        renderer->mesh = UnitBox();
-        renderer->material = Flat("Wall", Color(0.45f, 0.42f, 0.40f));
+        renderer->mesh = ModelPieces::UnitBox();
+        renderer->material = ModelPieces::Flat("Wall", Color(0.45f, 0.42f, 0.40f));
     });
 }
 

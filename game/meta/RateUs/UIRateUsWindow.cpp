@@ -47,6 +47,7 @@ void Build(Engine::GameObject& root)
     window->hintText = Engine::Ref<Engine::GameObject>(hint->gameObject());
 
     window->rateButton = Engine::Ref<Engine::UI::Button>(Art::MainButton(card, "RateButton", "Rate"));
+    window->defaultButton = window->rateButton;
 }
 
 } // namespace
@@ -93,19 +94,6 @@ void UIRateUsWindow::SwitchStarsOff()
 {
     for (const auto& star : stars)
         if (RateStar* s = star.Get()) s->SetActive(false);
-}
-
-void UIRateUsWindow::Show()
-{
-    visible = true;
-    gameObject()->SetActive(true);
-}
-
-void UIRateUsWindow::Hide(bool goToMainMenu)
-{
-    visible = false;
-    gameObject()->SetActive(false);
-    if (goToMainMenu && onHide) onHide();
 }
 
 bool UIRateUsWindow::IsDue() { return CarsRateApp::IsDue(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/Screens/UIMenuBase.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Subscription.h"
@@ -23,30 +24,22 @@ class RateStar;
 // The rate-us screen: one to five stars, rate and close. Five stars open the store page; any
 // rating ends the prompts for good; closing counts one showing of at most three.
 //
-// The screen flow asks IsDue() when it shows the level-up or a reward window and, when it was
-// due, shows this screen next: sets onHide (what comes after it, the main menu) and calls
-// Show(). Rating or closing hides it with Hide(true), which runs onHide.
+// The screen manager asks IsDue() when it shows the level-up or a reward window and, when it
+// was due, shows this screen next; rating or closing hides it with Hide(true), which moves on
+// to the main menu. Enter rates, Escape closes.
 //
 // The stars start unlit every time the screen opens and the rating is the one chosen since,
 // so a rating left from an earlier showing is never sent unseen.
-class UIRateUsWindow : public Engine::Behaviour {
+class UIRateUsWindow : public UIMenuBase {
 public:
     // Five, in order of value.
     std::vector<Engine::Ref<RateStar>> stars;
     Engine::Ref<Engine::UI::Button> rateButton;
-    Engine::Ref<Engine::UI::Button> closeButton;
     // Shown when rating with no star chosen.
     Engine::Ref<Engine::GameObject> hintText;
     // Stars chosen since the screen opened; 0: none.
     int lastIndex = 0;
 
-    // Screen contract of the flow: what runs when the screen hides towards the next one, and
-    // whether it is shown.
-    std::function<void()> onHide;
-    bool visible = false;
-    virtual void Show();
-    // Hides the screen; with goToMainMenu, then runs onHide when set.
-    virtual void Hide(bool goToMainMenu);
 
     // The rule of the live game root's prompt controller: false without a root.
     static bool IsDue();

@@ -1,5 +1,7 @@
 #include "game/meta/Screens/UIManager.h"
 
+#include "game/meta/RateUs/UIRateUsWindow.h"
+
 #include "HalvornTools/Haptic/Haptic.h"
 #include "HalvornTools/interface/SafeRect.h"
 #include "HalvornTools/interface/Windows.h"
@@ -84,8 +86,9 @@ void UIManager::ShowMainMenu()
 {
     if (playerMeta && levelUpWindow && playerMeta->CurrentExp() >= playerMeta->CalcExpForNextLevel(playerMeta->Level())) {
         HideActiveMenu();
-        // The rate-us window would come next when due; none is offered yet, so the menu does.
-        ShowMenu(*levelUpWindow, [this] { ShowMainMenu(); });
+        // Whether the rate-us screen comes next is decided as the window opens.
+        const bool rate = isRateUsToShow();
+        ShowMenu(*levelUpWindow, [this, rate] { rate ? ShowRateUsMenu() : ShowMainMenu(); });
         return;
     }
     if (mainMenu) ShowMenu(*mainMenu);
@@ -111,6 +114,18 @@ void UIManager::ShowGameOverMenu()
     SetMapAndScoreboardVisible(false);
 }
 
+bool UIManager::isRateUsToShow() const { return rateUsWindow && UIRateUsWindow::IsDue(); }
+
+void UIManager::ShowRateUsMenu()
+{
+    if (!rateUsWindow) {
+        ShowMainMenu();
+        return;
+    }
+    ShowMainMenuButtonsPanel(false);
+    ShowMenu(*rateUsWindow, [this] { ShowMainMenu(); });
+}
+
 void UIManager::ShowLevelUpWindow()
 {
     if (levelUpWindow) ShowMenu(*levelUpWindow);
@@ -121,8 +136,9 @@ void UIManager::ShowRewardWindow(int reward)
     ShowMainMenuButtonsPanel(false);
     if (!rewardWindow) return;
     rewardWindow->Init(reward);
-    // As after the level-up window: the menu comes next.
-    ShowMenu(*rewardWindow, [this] { ShowMainMenu(); });
+    // As after the level-up window: the rate-us screen when due, then the menu.
+    const bool rate = isRateUsToShow();
+    ShowMenu(*rewardWindow, [this, rate] { rate ? ShowRateUsMenu() : ShowMainMenu(); });
 }
 
 void UIManager::ShowChestWindow()
@@ -235,6 +251,7 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->selectGameModeWindow = UISelectGameModeWindow::Create(area, *manager);
     manager->mainMenu->selectGameMenu = manager->selectGameModeWindow;
     manager->profileMenu = UIProfileMenu::Create(area);
+    manager->rateUsWindow = UIRateUsWindow::Create(area);
     // The chests' buttons on the menu's panel; their windows over the other screens.
     ChestScreens* chests = ChestScreens::Create(manager->mainMenuButtonsPanel->transform(), area, manager->rewardWindow);
     chests->opensChestWindow = false;

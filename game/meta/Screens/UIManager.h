@@ -28,6 +28,7 @@ class UIMainMenu;
 class UIMenuBase;
 class UIProfileMenu;
 class UIQuestChestButton;
+class UIRateUsWindow;
 class UIRewardWindow;
 class UISelectGameModeWindow;
 class UITimeGamemodeTimer;
@@ -52,6 +53,7 @@ public:
     UILevelUpWindow* levelUpWindow = nullptr;
     UIRewardWindow* rewardWindow = nullptr;
     UIChestWindow* chestWindow = nullptr;
+    UIRateUsWindow* rateUsWindow = nullptr;
     // The free chest's button on the main menu, and the quest chest's beside it.
     UIChestButton* returnBonusButton = nullptr;
     UIQuestChestButton* questChestButton = nullptr;
@@ -66,8 +68,10 @@ public:
     void ShowMenu(UIMenuBase& menu, std::function<void()> hideCallback = nullptr);
     void HideActiveMenu();
     void OnMenuHide() { ShowMainMenu(); }
-    // The rate-us prompt is not offered yet: never due.
-    bool isRateUsToShow() const { return false; }
+    // The rate-us prompt's rule (a live root's prompt controller).
+    bool isRateUsToShow() const;
+    // The rate-us screen; the main menu comes after it.
+    void ShowRateUsMenu();
 
     void ShowMainMenu() override;
     // The second chances; declining them, or their countdown's end, leads to the game over.

@@ -1,6 +1,7 @@
 #include "game/meta/Skins/SkinCatalogue.h"
 
 #include "game/arena/Car/CarPieces.h"
+#include "game/arena/Drawing/ModelPieces.h"
 
 #include "game/meta/Skins/CarSkinPreview.h"
 #include "platform/engine/GameObject.h"
@@ -16,31 +17,6 @@ namespace Roadix {
 using Engine::Vector3;
 
 namespace {
-
-std::shared_ptr<const Engine::Mesh> UnitBox()
-{
-    static const auto box = std::make_shared<const Engine::Mesh>(Engine::Mesh::Box());
-    return box;
-}
-
-std::shared_ptr<Engine::Material> Paint(const std::string& name, Engine::Color color)
-{
-    auto m = std::make_shared<Engine::Material>();
-    m->name = name;
-    m->color = color;
-    return m;
-}
-
-void Box(Engine::GameObject& parent, const char* name, std::shared_ptr<Engine::Material> material, Vector3 position,
-         Vector3 scale)
-{
-    Engine::GameObject* piece = Engine::GameObject::Create(name, parent.transform());
-    piece->transform()->SetLocalPosition(position);
-    piece->transform()->SetLocalScale(scale);
-    auto* renderer = piece->AddComponent<Engine::MeshRenderer>();
-    renderer->mesh = UnitBox();
-    renderer->material = std::move(material);
-}
 
 struct Shape {
     const char* name;
@@ -72,10 +48,10 @@ CarSkin Make(const Shape& shape)
     skin.preview = Engine::Template(std::string(shape.name) + " preview", [shape](Engine::GameObject& root) {
         auto* preview = root.AddComponent<CarSkinPreview>();
         preview->rotateSpeed = 1.0f;
-        auto body = Paint("Body", Engine::Color::white);
+        auto body = ModelPieces::Flat("Body", Engine::Color::white);
         preview->colorMaterials.push_back(body);
-        Box(root, "Body", body, Vector3(0, shape.body.y * 0.5f, 0), shape.body);
-        Box(root, "Cabin", Paint("Cabin", shape.trim),
+        ModelPieces::Box(root, "Body", body, Vector3(0, shape.body.y * 0.5f, 0), shape.body);
+        ModelPieces::Box(root, "Cabin", ModelPieces::Flat("Cabin", shape.trim),
             Vector3(0, shape.body.y + shape.cabin.y * 0.5f, -shape.body.z * 0.1f), shape.cabin);
     });
     return skin;

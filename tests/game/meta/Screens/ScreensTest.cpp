@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "game/meta/RateUs/UIRateUsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,25 @@ TEST_F(ScreensTest, TheRewardWindowAnnouncesTheAmountAndItsRefusalCreditsNothing
     Step(1.0f, 10);
     EXPECT_EQ(meta->CoinsCount(), 100);
     EXPECT_TRUE(ui->mainMenu->visible);
+}
+
+TEST_F(ScreensTest, WhenTheRateUsPromptIsDueItComesBetweenTheRewardAndTheMainMenu)
+{
+    Start();
+    ui->ShowRewardWindow(50);
+    Press(ui->rewardWindow->noThanksButton);
+    EXPECT_TRUE(ui->mainMenu->visible); // not due yet
+    Step(1.0f, 301);                    // five minutes of play
+    ASSERT_TRUE(ui->isRateUsToShow());
+    ui->ShowRewardWindow(50);
+    Press(ui->rewardWindow->noThanksButton);
+    ASSERT_NE(ui->rateUsWindow, nullptr);
+    EXPECT_TRUE(ui->rateUsWindow->visible);
+    EXPECT_EQ(ui->topScreen(), static_cast<UIMenuBase*>(ui->rateUsWindow));
+    Press(ui->rateUsWindow->closeButton);
+    EXPECT_FALSE(ui->rateUsWindow->visible);
+    EXPECT_TRUE(ui->mainMenu->visible);
+    EXPECT_FALSE(ui->isRateUsToShow()); // the next showing waits a day
 }
 
 TEST_F(ScreensTest, TheSettingsButtonShowsOnlyWhenASettingsWindowCanOpenAndOpensIt)
