@@ -9,7 +9,9 @@
 #include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ScreenArt.h"
+#include "game/meta/Screens/AdButtonWithProgress.h"
 #include "game/meta/Screens/UIGameOverMenu.h"
+#include "game/meta/Screens/UILastChanceMenu.h"
 #include "game/meta/Screens/UILevelUpWindow.h"
 #include "game/meta/Screens/UIMainMenu.h"
 #include "game/meta/Screens/UIManager.h"
@@ -17,6 +19,7 @@
 #include "game/meta/Screens/UIRewardWindow.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
 #include "game/meta/Screens/UITimeGamemodeTimer.h"
+#include "game/meta/Screens/UITimeIsUpWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/sdl/Clipboard.h"
@@ -148,6 +151,24 @@ protected:
         Frames(3);
     }
 
+    // The second chance's refuse button, pressed once it shows after its delay.
+    void Decline(const Engine::Ref<Engine::UI::Button>& noThanks)
+    {
+        Frames(125);
+        Click(noThanks);
+    }
+    // The bar's colour a share of its width from its left end.
+    std::array<int, 3> BarAt(const Engine::UI::Image& bar, float share) const
+    {
+        const float width = Engine::UI::RectTransform::Of(bar.gameObject())->rect().size().x;
+        return PixelAt(&bar, Engine::Vector2(width * (share - 0.5f), 0));
+    }
+    static bool Near(const std::array<int, 3>& p, Engine::Color color)
+    {
+        return std::abs(p[0] - color.r * 255) < 40 && std::abs(p[1] - color.g * 255) < 40 &&
+               std::abs(p[2] - color.b * 255) < 40;
+    }
+
     UIManager* ui = nullptr;
     PlayerMeta* meta = nullptr;
 };
@@ -196,6 +217,23 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
 
     meta->AddExp(2); // enough for level 2
     Die(42.6f, 3);
+    UILastChanceMenu& lastChance = *ui->lastChanceWindow;
+    ASSERT_TRUE(lastChance.visible);
+    Shot("screen-last-chance.png");
+    ExpectCard(lastChance);
+    EXPECT_EQ(lastChance.countdownText->text, "5");
+    ExpectInk(lastChance.countdownText);
+    ExpectFilled(lastChance.buyForCoinsButton, ScreenArt::kMainButton);
+    ExpectFilled(lastChance.adButton->button, ScreenArt::kSecondButton);
+    EXPECT_FALSE(lastChance.noThanksButton->gameObject()->activeSelf());
+    // The bar is full at first; after 2 s its right part shows the track.
+    EXPECT_TRUE(Near(BarAt(*lastChance.progressBar, 0.9f), ScreenArt::kMainButton));
+    Frames(125);
+    EXPECT_TRUE(Near(BarAt(*lastChance.progressBar, 0.2f), ScreenArt::kMainButton));
+    EXPECT_FALSE(Near(BarAt(*lastChance.progressBar, 0.9f), ScreenArt::kMainButton));
+    Shot("screen-last-chance-refuse.png");
+    ExpectFilled(lastChance.noThanksButton, ScreenArt::kPlainButton);
+    Click(lastChance.noThanksButton);
     ASSERT_TRUE(ui->gameOverWindow->visible);
     Shot("screen-game-over.png");
     ExpectCard(*ui->gameOverWindow);
@@ -216,6 +254,7 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
     EXPECT_FALSE(ui->gameOverWindow->visible);
     Frames(10);
     Die(57.9f, 1);
+    Decline(ui->lastChanceWindow->noThanksButton);
     ASSERT_TRUE(ui->gameOverWindow->visible);
 
     // Back to the menu: the level-up window comes first.
@@ -303,6 +342,22 @@ TEST_F(ScreensFrameTest, TheTimedMatchShowsItsCountdownAtTheTop)
             if (const std::uint8_t* p = frame.At(x, frame.height - 1 - y); p && p[0] > 230 && p[1] > 230 && p[2] > 230)
                 ++white;
     EXPECT_GT(white, 30);
+
+    // The clock's end offers its own second chance over the match.
+    GameManager::instance()->OnTimeGameModeTimeIsUp();
+    Frames(3);
+    UITimeIsUpWindow& timeIsUp = *ui->timeIsUpWindow;
+    ASSERT_TRUE(timeIsUp.visible);
+    Shot("screen-time-is-up.png");
+    ExpectCard(timeIsUp);
+    EXPECT_EQ(timeIsUp.timerLabel->text, "15");
+    ExpectInk(timeIsUp.timerLabel);
+    ExpectInk(timeIsUp.carSizeLabel);
+    ExpectInk(timeIsUp.placeLabel);
+    ExpectFilled(timeIsUp.adButton->button, ScreenArt::kSecondButton);
+    EXPECT_TRUE(Near(BarAt(*timeIsUp.progressBar, 0.9f), ScreenArt::kMainButton));
+    Decline(timeIsUp.noThanksButton);
+    EXPECT_TRUE(ui->gameOverWindow->visible);
 }
 
 // The garage from the menu's button: the car preview on the left, the paint cells in their

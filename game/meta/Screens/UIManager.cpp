@@ -22,6 +22,8 @@
 #include "game/meta/Screens/UIRewardWindow.h"
 #include "game/meta/Screens/UISelectGameModeWindow.h"
 #include "game/meta/Screens/UITimeGamemodeTimer.h"
+#include "game/meta/Screens/UILastChanceMenu.h"
+#include "game/meta/Screens/UITimeIsUpWindow.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
@@ -58,6 +60,14 @@ void UIManager::Inject(Di::Container& container)
     }
     if (profileMenu) profileMenu->playerMeta = playerMeta;
     if (levelUpWindow) levelUpWindow->playerMeta = playerMeta;
+    if (lastChanceWindow) {
+        lastChanceWindow->playerMeta = playerMeta;
+        lastChanceWindow->settings = settings;
+    }
+    if (timeIsUpWindow) {
+        timeIsUpWindow->playerMeta = playerMeta;
+        timeIsUpWindow->settings = settings;
+    }
 }
 
 void UIManager::ShowMenu(UIMenuBase& menu, std::function<void()> hideCallback)
@@ -88,9 +98,16 @@ void UIManager::ShowMainMenu()
     ShowMainMenuButtonsPanel(true);
 }
 
-void UIManager::ShowLastChanceMenu() { ShowGameOverMenu(); }
+void UIManager::ShowLastChanceMenu() { ShowChanceMenu(lastChanceWindow); }
 
-void UIManager::ShowTimeIsUpMenu() { ShowGameOverMenu(); }
+void UIManager::ShowTimeIsUpMenu() { ShowChanceMenu(timeIsUpWindow); }
+
+void UIManager::ShowChanceMenu(UIMenuBase* menu)
+{
+    if (!menu) return ShowGameOverMenu();
+    ShowMenu(*menu, [this] { ShowGameOverMenu(); });
+    SetMapAndScoreboardVisible(false);
+}
 
 void UIManager::ShowGameOverMenu()
 {
@@ -235,6 +252,8 @@ UIManager* UIManager::Create(ArenaScene& arena)
 
     manager->mainMenu = UIMainMenu::Create(area, *manager);
     manager->gameOverWindow = UIGameOverMenu::Create(area);
+    manager->lastChanceWindow = UILastChanceMenu::Create(area);
+    manager->timeIsUpWindow = UITimeIsUpWindow::Create(area);
     manager->levelUpWindow = UILevelUpWindow::Create(area);
     manager->rewardWindow = UIRewardWindow::Create(area);
     manager->selectGameModeWindow = UISelectGameModeWindow::Create(area, *manager);

@@ -33,6 +33,8 @@ class UIRateUsWindow;
 class UIRewardWindow;
 class UISelectGameModeWindow;
 class UITimeGamemodeTimer;
+class UILastChanceMenu;
+class UITimeIsUpWindow;
 
 // Shows and hides the game's screens: at most one is the active one, and each screen it shows
 // gets an on-hide callback that decides what comes next. It also switches the play parts of
@@ -60,6 +62,8 @@ public:
     UITimeGamemodeTimer* uiTimeGamemodeTimer = nullptr;
     UIMenuBase* activeMenu = nullptr;
     UIGarageWindow* garageWindow = nullptr;
+    UILastChanceMenu* lastChanceWindow = nullptr;
+    UITimeIsUpWindow* timeIsUpWindow = nullptr;
 
     void Inject(Di::Container& container) override;
 
@@ -72,7 +76,7 @@ public:
     void ShowRateUsMenu();
 
     void ShowMainMenu() override;
-    // No continue is offered yet: the death and the timed match's end lead to the game over.
+    // The second chances; declining them, or their countdown's end, leads to the game over.
     void ShowLastChanceMenu() override;
     void ShowTimeIsUpMenu() override;
     void ShowGameOverMenu();
@@ -104,6 +108,9 @@ public:
     static UIManager* Create(ArenaScene& arena);
 
 private:
+    // A second-chance screen whose on-hide callback opens the game over.
+    void ShowChanceMenu(UIMenuBase* menu);
+
     Engine::Subscription openChest_;
 };
 

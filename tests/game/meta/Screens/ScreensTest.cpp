@@ -1,37 +1,5 @@
-#include "HalvornTools/CoreTypes.h"
-#include "HalvornTools/ECSGame/Player/Money/MoneySoakEffect.h"
-#include "HalvornTools/Settings/SettingsWindow.h"
-#include "HalvornTools/SettingsObjects/HLVSettings.h"
-#include "HalvornTools/interface/Windows.h"
-#include "HalvornTools/debug/BalanceSettings.h"
-#include "HalvornTools/services/Share/ShareSettings.h"
-#include "game/arena/Camera/MiniMap.h"
-#include "game/arena/Game/ArenaSeed.h"
-#include "game/arena/Game/GameManager.h"
-#include "game/arena/Installers/ArenaScene.h"
-#include "game/arena/Settings/GeneralSettings.h"
-#include "game/arena/Settings/OptimizationSettings.h"
-#include "game/arena/Settings/Settings.h"
-#include "game/meta/CarRoot.h"
-#include "game/meta/MetaScene.h"
-#include "game/meta/PlayerMeta.h"
-#include "game/meta/Screens/ScreenArt.h"
-#include "game/meta/Screens/UIGameOverMenu.h"
-#include "game/meta/Screens/UILevelUpWindow.h"
-#include "game/meta/Screens/UIMainMenu.h"
+#include "ScreensFixture.h"
 #include "game/meta/RateUs/UIRateUsWindow.h"
-#include "game/meta/Screens/UIManager.h"
-#include "game/meta/Screens/UIProfileMenu.h"
-#include "game/meta/Screens/UIRewardWindow.h"
-#include "game/meta/Screens/UISelectGameModeWindow.h"
-#include "game/meta/Screens/UITimeGamemodeTimer.h"
-#include "platform/di/Container.h"
-#include "platform/di/SceneContext.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/UIFixture.h"
-#include "platform/sdk/share/NativeShare.h"
 
 #include <gtest/gtest.h>
 
@@ -41,91 +9,7 @@ namespace {
 
 using namespace Roadix;
 
-// The arena and the meta game as the game scene places them, with still cars and no contacts,
-// on a 1280 x 720 screen; buttons are pressed through the pointer.
-class ScreensTest : public Tests::UIFixture {
-protected:
-    ScreensTest() : UIFixture(1280, 720)
-    {
-        HalvornTools::RegisterCoreTypes(Reflect::Registry::Global());
-        HalvornTools::HLVSettings::ResetInstance();
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-        ArenaSeed::Fix(5);
-    }
-    ~ScreensTest() override
-    {
-        ArenaSeed::Fix(std::nullopt);
-        HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
-        HalvornTools::HLVSettings::ResetInstance();
-    }
-
-    void Start()
-    {
-        ArenaScene arena = ArenaScene::Create(ArenaScene::Options{.minimalStart = false});
-        MetaScene::Create(arena);
-        arena.Start();
-        arena.settings().optimizationSettings->stopAllMotions = true;
-        arena.settings().optimizationSettings->disableCollisionEngine = true;
-        settings = &arena.settings();
-        minimap = arena.minimap();
-        Frame();
-        manager = GameManager::instance();
-        ui = arena.context().container().TryResolve<UIManager>();
-        meta = arena.context().container().TryResolve<PlayerMeta>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_NE(ui, nullptr);
-        ASSERT_NE(meta, nullptr);
-    }
-
-    void Press(const Engine::Ref<Engine::UI::Button>& button)
-    {
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->name();
-        Click(CentreOf(button.Get()));
-    }
-    void Press(const std::string& path)
-    {
-        Engine::Transform* found = ui->transform()->Find(path);
-        ASSERT_NE(found, nullptr) << path;
-        Press(Engine::Ref<Engine::UI::Button>(found->gameObject()->GetComponent<Engine::UI::Button>()));
-    }
-    void Key(SDL_Keycode key)
-    {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        Frame({down});
-        Frame({up});
-    }
-
-    // The player's car dies with this length (whole number saved) at this place.
-    void Die(float length, int place)
-    {
-        Car* car = manager->playerCar();
-        ASSERT_NE(car, nullptr);
-        car->immortalTime = 0;
-        car->maxCarLength = length;
-        meta->SetPlayerPlace(place);
-        car->Die(nullptr);
-        Frame();
-    }
-
-    static std::string TextOf(const Engine::Ref<Engine::UI::Text>& label) { return label ? label->text : "<none>"; }
-    static std::string Shared()
-    {
-        const auto& last = Sdk::Share::NativeShare::lastShared();
-        return last ? last->text() : std::string();
-    }
-    bool CoreShown() const { return ui->coreGameUI->activeSelf(); }
-
-    Settings* settings = nullptr;
-    MiniMap* minimap = nullptr;
-    GameManager* manager = nullptr;
-    UIManager* ui = nullptr;
-    PlayerMeta* meta = nullptr;
-};
+class ScreensTest : public Tests::ScreensFixture {};
 
 TEST_F(ScreensTest, TheMenuLeadsThroughTheModeSelectionIntoAMatch)
 {
@@ -173,7 +57,7 @@ TEST_P(TryAgainTest, GameOverShowsLengthAndPlaceAndTryAgainPlaysTheSameMode)
                                  : ui->selectGameModeWindow->infinityModeButton);
     EXPECT_EQ(ui->uiTimeGamemodeTimer->running(), mode == GameMode::Time);
     Frame();
-    Die(42.6f, 3);
+    DieToGameOver(42.6f, 3);
     ASSERT_TRUE(ui->gameOverWindow->visible);
     EXPECT_EQ(ui->activeMenu, ui->gameOverWindow);
     EXPECT_EQ(TextOf(ui->gameOverWindow->carLength), "42");
@@ -212,6 +96,8 @@ TEST_F(ScreensTest, TheTimedMatchsEndLeadsToGameOverAndMenuGoesBackToTheMainMenu
     EXPECT_FALSE(ui->gameOverWindow->visible);
     Step(1.0f, 2);
     EXPECT_EQ(manager->playerCar(), nullptr);
+    ASSERT_TRUE(ui->timeIsUpWindow->visible);
+    Decline();
     ASSERT_TRUE(ui->gameOverWindow->visible);
 
     Press(ui->gameOverWindow->menuButton);
@@ -226,7 +112,7 @@ TEST_F(ScreensTest, SharingTheScoreSendsTheTruncatedLengthAndTheLinkAndKeepsTheS
     Start();
     Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
     Press(ui->selectGameModeWindow->infinityModeButton);
-    Die(17.9f, 8);
+    DieToGameOver(17.9f, 8);
     Press(ui->gameOverWindow->shareButton);
     EXPECT_EQ(Shared(), "Try to become the longest car!\nMy score last score is: 17!\n" +
                             HalvornTools::Share::ShareSettings::gameLink());
@@ -242,7 +128,7 @@ TEST_F(ScreensTest, EnoughExperienceShowsTheLevelUpWindowFirstWhoseCloseLevelsUp
     Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
     Press(ui->selectGameModeWindow->infinityModeButton);
     meta->AddExp(2); // 4: the requirement of level 1
-    Die(5, 2);
+    DieToGameOver(5, 2);
     ui->mainMenuButtonsPanel->SetActive(false);
     Press(ui->gameOverWindow->menuButton);
     ASSERT_TRUE(ui->levelUpWindow->visible);
@@ -311,6 +197,13 @@ TEST_F(ScreensTest, EnterPressesTheTopScreensDefaultButtonAndEscapeItsCloseButto
     EXPECT_EQ(ui->topScreen(), nullptr);
 
     Die(6, 1);
+    // The second chance's refuse button waits for its delay; then Escape refuses.
+    Key(SDLK_ESCAPE);
+    EXPECT_TRUE(ui->lastChanceWindow->visible);
+    Step(0.5f, 4);
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(ui->lastChanceWindow->visible);
+    ASSERT_TRUE(ui->gameOverWindow->visible);
     Key(SDLK_ESCAPE);
     EXPECT_TRUE(ui->mainMenu->visible);
     EXPECT_FALSE(ui->gameOverWindow->visible);
