@@ -16,7 +16,6 @@
 #include "game/arena/Debug/OptimizationDebug.h"
 #include "game/arena/Installers/ArenaScene.h"
 #include "game/meta/Ads/AdsScene.h"
-#include "game/meta/Ads/ShopButton.h"
 #include "game/meta/MetaScene.h"
 #include "game/meta/Debug/CarsDebugPanel.h"
 #include "game/meta/Notifications/CarsNotifications.h"
@@ -77,8 +76,6 @@ void RegisterGameScene()
         Engine::GameObject::Create("CarsNotifications")->AddComponent<CarsNotifications>();
         HalvornTools::Ads::AdsDebugView::RegisterTemplate();
         HalvornTools::ECSGame::ECSDebugPages::RegisterTemplates();
-        // Until the main menu has its shop button, this one opens the coins window.
-        ShopButton::CreateUnderWindows();
         CarsDebugPanel::RegisterTemplate();
         OptimizationDebug::RegisterTemplate();
         // Testers open it with three clicks in the top-left corner.

@@ -5,7 +5,6 @@
 #include "HalvornTools/services/Ads/RewardedNativeWindow.h"
 #include "game/meta/Ads/BuyCoinsForAds.h"
 #include "game/meta/Ads/PebbloADS.h"
-#include "game/meta/Ads/ShopButton.h"
 #include "game/meta/Ads/ShopWindow.h"
 #include "game/meta/CarMoney.h"
 #include "game/meta/CarRoot.h"
@@ -81,7 +80,7 @@ TEST_F(GameAdsTest, TheGamesCoinsButtonOpensTheShopWhoseAdPaysTheCoins)
     ShopWindow* shop = HalvornTools::UI::Window::Get<ShopWindow>();
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->shown());
-    auto* opener = Engine::Object::FindObjectOfType<ShopButton>();
+    Engine::GameObject* opener = Engine::GameObject::Find("CoinsButton");
     ASSERT_NE(opener, nullptr);
     opener->GetComponent<Engine::UI::Button>()->onClick.Invoke();
     EXPECT_TRUE(shop->shown());
@@ -105,7 +104,7 @@ TEST_F(GameAdsTest, ClicksOnTheCoinsButtonAndTheShopStayTheirsAndStartNoMatch)
     Roadix::SetUpGame(runtime());
     Step();
     Step();
-    auto* opener = Engine::Object::FindObjectOfType<ShopButton>();
+    auto* opener = Engine::GameObject::Find("CoinsButton")->GetComponent<Engine::UI::Button>();
     ShopWindow* shop = HalvornTools::UI::Window::Get<ShopWindow>();
     ASSERT_NE(opener, nullptr);
     ASSERT_NE(shop, nullptr);

@@ -5,6 +5,7 @@
 #include "HalvornTools/services/Share/ShareSettings.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
+#include "game/meta/Ads/ShopWindow.h"
 #include "game/meta/Garage/PaintingCell.h"
 #include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/PlayerMeta.h"
@@ -397,6 +398,65 @@ TEST_F(ScreensFrameTest, TheGarageShowsThePreviewTheCellsAndTheTuningRows)
     EXPECT_GT(frame[0], 200);
     EXPECT_GT(frame[1], 170);
     EXPECT_LT(frame[2], 120);
+}
+
+TEST_F(ScreensFrameTest, TheCoinsButtonCountsTheCoinsAndOpensTheShopAsDoesAColourShortOfCoins)
+{
+    Frames(30);
+    ui = Engine::GameObject::Find("Screens")->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    Engine::Transform* found = ui->transform()->Find("SafeArea/CoinsButton");
+    ASSERT_NE(found, nullptr);
+    Engine::Ref<Engine::UI::Button> coins(found->gameObject()->GetComponent<Engine::UI::Button>());
+    auto* amount = coins->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>();
+    EXPECT_EQ(amount->text, "0");
+    // Under a thousand the amount shows in full (the income multiplier may raise it).
+    ui->playerMeta->AddCoins(300, true);
+    Frames(10);
+    const int have = ui->playerMeta->CoinsCount();
+    ASSERT_GE(have, 300);
+    ASSERT_LT(have, 1000);
+    EXPECT_EQ(amount->text, std::to_string(have));
+    // The coin left of the amount is gold.
+    const auto coin = PixelAt(coins.Get(), Engine::Vector2(-70, 0));
+    EXPECT_GT(coin[0], 200);
+    EXPECT_GT(coin[1], 150);
+    EXPECT_LT(coin[2], 110);
+
+    ShopWindow* shop = HalvornTools::UI::Window::Get<ShopWindow>();
+    ASSERT_NE(shop, nullptr);
+    Click(coins);
+    EXPECT_TRUE(shop->shown());
+    shop->OnClosePressed();
+    Frames(2);
+
+    // Without coins, buying a locked colour in the garage opens the shop and takes nothing.
+    ui->playerMeta->PayCoins(have);
+    Click("SafeArea/MainMenu/ButtonsPanel/GarageButton");
+    UIGarageWindow* garage = ui->garageWindow;
+    ASSERT_TRUE(garage->visible);
+    PaintingCell* locked = nullptr;
+    for (const Engine::Ref<PaintingCell>& cell : garage->paintingCells)
+        if (cell->locked) locked = cell.Get();
+    ASSERT_NE(locked, nullptr);
+    UIFixture::Click(CentreOf(locked));
+    Frames(2);
+    ASSERT_EQ(garage->selectedColor, locked->Index);
+    Click(garage->buyButton);
+    EXPECT_TRUE(shop->shown());
+    EXPECT_EQ(ui->playerMeta->CoinsCount(), 0);
+    EXPECT_TRUE(locked->locked);
+    // The coins stay in sight over the garage: gold at the coin again, not dimmed.
+    shop->OnClosePressed();
+    Frames(2);
+    const auto overGarage = PixelAt(coins.Get(), Engine::Vector2(-70, 0));
+    EXPECT_GT(overGarage[0], 200);
+    EXPECT_GT(overGarage[1], 150);
+    // A match hides them.
+    garage->Hide(true);
+    Frames(2);
+    ui->mainMenu->Hide(false);
+    EXPECT_FALSE(coins->gameObject()->activeInHierarchy());
 }
 
 } // namespace

@@ -363,6 +363,9 @@ UIGarageWindow* UIGarageWindow::Create(Engine::Transform* parent, UIManager& man
     UITuningPanel* tuning = UITuningPanel::Create(card);
     place(tuning->gameObject(), Vector2(290, -138));
     garage->tuningPanel = Engine::Ref<UITuningPanel>(tuning);
+    UIManager* owner = &manager;
+    garage->showCoinsShop = [owner] { owner->ShowCoinsShop(); };
+    tuning->showCoinsShop = [owner] { owner->ShowCoinsShop(); };
 
     Engine::UI::Button* close = ScreenArt::CloseButton(card);
     garage->closeButton = Engine::Ref<Engine::UI::Button>(close);

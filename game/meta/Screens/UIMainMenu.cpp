@@ -8,6 +8,7 @@
 #include "game/meta/Screens/UISelectGameModeWindow.h"
 #include "game/meta/Skins/SkinManager.h"
 #include "game/meta/Skins/SkinPreviewStage.h"
+#include "game/meta/Views/CoinsButton.h"
 #include "platform/engine/GameObject.h"
 #include "game/meta/Screens/ScreenArt.h"
 #include "platform/engine/GameObject.h"
@@ -28,6 +29,7 @@ void UIMainMenu::Show()
         skinManager->ResetToSavedColor();
     }
     if (Engine::GameObject* button = settingsButton.Get()) button->SetActive(SettingsWindowAvailable());
+    if (Engine::GameObject* coins = coinsButton.Get()) coins->SetActive(true);
     if (Engine::UI::RawImage* image = previewImage.Get()) {
         image->texture = SkinPreviewStage::texture();
         image->gameObject()->SetActive(image->texture != nullptr);
@@ -38,6 +40,7 @@ void UIMainMenu::Show()
 void UIMainMenu::Hide(bool goToMainMenu)
 {
     if (skinManager) skinManager->StopPreview();
+    if (Engine::GameObject* coins = coinsButton.Get()) coins->SetActive(false);
     UIMenuBase::Hide(goToMainMenu);
 }
 
@@ -74,6 +77,14 @@ void UIMainMenu::OnOpenSettingsPressed()
     CarsAnalytics::OnSettingsOpened();
 }
 
+void UIMainMenu::PlaceCoinsButton(Engine::Transform* over, UIManager& manager)
+{
+    Engine::UI::Button* coins = CoinsButton::Create(over);
+    coins->gameObject()->SetActive(visible);
+    coinsButton = Engine::Ref<Engine::GameObject>(coins->gameObject());
+    UIManager* owner = &manager;
+    buttons_ += coins->onClick.Subscribe([owner] { owner->BuyCoin(); });
+}
 
 UIMainMenu* UIMainMenu::Create(Engine::Transform* parent, UIManager& manager)
 {

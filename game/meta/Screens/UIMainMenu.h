@@ -32,6 +32,8 @@ public:
     // Shown only while the toolkit can open its settings window (a registered one or a
     // template), so the menu never offers a button that does nothing.
     Engine::Ref<Engine::GameObject> settingsButton;
+    // The player's coins, shown with the menu and drawn over the screens opened from it.
+    Engine::Ref<Engine::GameObject> coinsButton;
 
     // The garage preview of the saved skin in its saved colour, then shown.
     void Show() override;
@@ -46,6 +48,10 @@ public:
     void ShowSection(Engine::GameObject* section);
     void OnOpenSettingsPressed();
     static bool SettingsWindowAvailable();
+
+    // The coins button as the last child of over (drawn over every screen there); it opens
+    // the coins shop.
+    void PlaceCoinsButton(Engine::Transform* over, UIManager& manager);
 
     // The menu's title and its panel of buttons, hidden; the manager opens the profile.
     static UIMainMenu* Create(Engine::Transform* parent, UIManager& manager);

@@ -11,6 +11,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Ads/ShopWindow.h"
 #include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/Screens/UIChestButton.h"
 #include "game/meta/Screens/UIChestWindow.h"
@@ -157,6 +158,10 @@ void UIManager::ShowProfileMenu()
     if (profileMenu) profileMenu->Show();
 }
 
+void UIManager::ShowCoinsShop() { ShopWindow::Show(); }
+
+void UIManager::BuyCoin() { ShowCoinsShop(); }
+
 void UIManager::ShowGarageMenu()
 {
     if (!garageWindow) return;
@@ -267,6 +272,7 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->chestWindow = chests->chestWindow.Get();
     manager->returnBonusButton = chests->returnBonusButton.Get();
     manager->questChestButton = chests->questChestButton.Get();
+    manager->mainMenu->PlaceCoinsButton(area, *manager);
     return manager;
 }
 

@@ -87,6 +87,9 @@ public:
     void ShowProfileMenu();
     // The garage over the menu, without the menu's buttons; closing it shows the menu again.
     void ShowGarageMenu();
+    // The coins shop window over whatever is shown; both open it.
+    void ShowCoinsShop();
+    void BuyCoin();
 
     void SetMapAndScoreboardVisible(bool visible) override;
     void ShowCoreGameUI(bool visible);

@@ -10,7 +10,6 @@
 #include "game/meta/Ads/BuyCoinsForAds.h"
 #include "game/meta/Ads/CarsAdCoins.h"
 #include "game/meta/Ads/PebbloADS.h"
-#include "game/meta/Ads/ShopButton.h"
 #include "game/meta/Ads/ShopWindow.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
@@ -146,14 +145,10 @@ TEST_F(ShopWindowTest, ClosingResumesAGamePausedForItAndLeavesARunningOneAlone)
     }
 }
 
-TEST_F(ShopWindowTest, TheCoinsButtonOpensTheOneWindowOfTheScene)
+TEST_F(ShopWindowTest, ShowingOpensTheOneWindowOfTheScene)
 {
     ShopWindow* shop = ShopWindow::CreateInScene();
-    ShopButton* button = ShopButton::CreateUnderWindows();
-    ASSERT_NE(button, nullptr);
-    // Drawn under the windows, so an open window covers it.
-    EXPECT_LT(button->transform()->GetSiblingIndex(), windows->transform()->GetSiblingIndex());
-    Click(CentreOf(button));
+    EXPECT_EQ(ShopWindow::Show(), shop);
     EXPECT_TRUE(shop->shown());
     EXPECT_EQ(ShopWindow::CreateInScene(), shop);
     EXPECT_EQ(windows->windows.size(), 1u);
@@ -163,7 +158,6 @@ TEST_F(ShopWindowTest, WithoutAWindowRootThereIsNoWindowAndTheErrorIsLogged)
 {
     Engine::Object::DestroyImmediate(windows->gameObject());
     EXPECT_EQ(ShopWindow::Show(), nullptr);
-    EXPECT_EQ(ShopButton::CreateUnderWindows(), nullptr);
     EXPECT_EQ(logs.Count(Engine::LogType::Error), 1);
 }
 
