@@ -172,6 +172,22 @@ bool ConfigExportImport::saveExists()
     return Engine::Files::Exists(path());
 }
 
+void ConfigExportImport::Awake()
+{
+    Engine::Ref<ConfigExportImport> self(this);
+    auto bind = [this, &self](const Engine::Ref<Engine::UI::Button>& button, void (ConfigExportImport::*handler)()) {
+        if (auto* alive = button.Get())
+            subscriptions_ += alive->onClick.Subscribe([self, handler] {
+                if (ConfigExportImport* owner = self.Get()) (owner->*handler)();
+            });
+    };
+    bind(saveButton, &ConfigExportImport::OnSavePressed);
+    bind(loadButton, &ConfigExportImport::OnLoadPressed);
+    bind(copyButton, &ConfigExportImport::OnCopyPressed);
+    bind(pasteButton, &ConfigExportImport::OnApplyFromClipboardPressed);
+    bind(clearSaveButton, &ConfigExportImport::OnClearSavePressed);
+}
+
 void ConfigExportImport::SetOnBlockApplied(std::function<void()> action)
 {
     onBlockApplied_ = std::move(action);
