@@ -89,6 +89,7 @@ void BuildConfigPage(GameObject& root)
     // The balance text's buttons along the bottom: the live values to and from the save file
     // and the clipboard.
     GameObject* saving = PageLayout::Row("SaveButtons", root.transform(), 50);
+    saving->GetComponent<EUI::HorizontalLayoutGroup>()->padding = {10, 10, 2, 8};
     EUI::RectTransform* savingRect = EUI::RectTransform::Of(saving);
     savingRect->SetAnchors(Vector2(0, 0), Vector2(1, 0));
     savingRect->SetPivot(Vector2(0, 0));

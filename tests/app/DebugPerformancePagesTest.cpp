@@ -89,6 +89,8 @@ TEST_F(DebugPerformancePagesTest, BudgetRowsCountTheArenasCarsAndProps)
     auto* view = Engine::Object::FindObjectOfType<HalvornTools::DebugTools::PerformanceBudgetDebugView>();
     ASSERT_NE(view, nullptr);
     view->UpdateShownState(); // the cars spawned since the page was first shown
+    Frames(1);
+    Shot("debug-performance-budget.png");
     const std::string& state = view->shownStateString;
     EXPECT_NE(state.find("\nCar " + std::to_string(BudgetedObject::GetCount("Car")) + "/21 (0)\n"), std::string::npos)
         << state;
@@ -106,6 +108,7 @@ TEST_F(DebugPerformancePagesTest, NamedTogglesListTheArenasObjectsAndSwitchThemO
 {
     Frames(30);
     ASSERT_TRUE(ShowTab("ChromaKey"));
+    Shot("debug-named-toggles.png");
     for (const char* name : {"Car", "Cactus", "Barrel"}) {
         SCOPED_TRACE(name);
         DebugDisablerToggleView* row = ToggleRow(name);
