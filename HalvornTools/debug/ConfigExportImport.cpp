@@ -1,6 +1,7 @@
 #include "HalvornTools/debug/ConfigExportImport.h"
 
 #include "HalvornTools/Utils/StringUtils.h"
+#include "HalvornTools/debug/ButtonBind.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
@@ -174,18 +175,11 @@ bool ConfigExportImport::saveExists()
 
 void ConfigExportImport::Awake()
 {
-    Engine::Ref<ConfigExportImport> self(this);
-    auto bind = [this, &self](const Engine::Ref<Engine::UI::Button>& button, void (ConfigExportImport::*handler)()) {
-        if (auto* alive = button.Get())
-            subscriptions_ += alive->onClick.Subscribe([self, handler] {
-                if (ConfigExportImport* owner = self.Get()) (owner->*handler)();
-            });
-    };
-    bind(saveButton, &ConfigExportImport::OnSavePressed);
-    bind(loadButton, &ConfigExportImport::OnLoadPressed);
-    bind(copyButton, &ConfigExportImport::OnCopyPressed);
-    bind(pasteButton, &ConfigExportImport::OnApplyFromClipboardPressed);
-    bind(clearSaveButton, &ConfigExportImport::OnClearSavePressed);
+    subscriptions_ += BindButton(saveButton, *this, &ConfigExportImport::OnSavePressed);
+    subscriptions_ += BindButton(loadButton, *this, &ConfigExportImport::OnLoadPressed);
+    subscriptions_ += BindButton(copyButton, *this, &ConfigExportImport::OnCopyPressed);
+    subscriptions_ += BindButton(pasteButton, *this, &ConfigExportImport::OnApplyFromClipboardPressed);
+    subscriptions_ += BindButton(clearSaveButton, *this, &ConfigExportImport::OnClearSavePressed);
 }
 
 void ConfigExportImport::SetOnBlockApplied(std::function<void()> action)
