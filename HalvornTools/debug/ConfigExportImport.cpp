@@ -1,6 +1,7 @@
 #include "HalvornTools/debug/ConfigExportImport.h"
 
 #include "HalvornTools/Utils/StringUtils.h"
+#include "HalvornTools/debug/ButtonBind.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
@@ -170,6 +171,15 @@ void ConfigExportImport::ClearSave()
 bool ConfigExportImport::saveExists()
 {
     return Engine::Files::Exists(path());
+}
+
+void ConfigExportImport::Awake()
+{
+    subscriptions_ += BindButton(saveButton, *this, &ConfigExportImport::OnSavePressed);
+    subscriptions_ += BindButton(loadButton, *this, &ConfigExportImport::OnLoadPressed);
+    subscriptions_ += BindButton(copyButton, *this, &ConfigExportImport::OnCopyPressed);
+    subscriptions_ += BindButton(pasteButton, *this, &ConfigExportImport::OnApplyFromClipboardPressed);
+    subscriptions_ += BindButton(clearSaveButton, *this, &ConfigExportImport::OnClearSavePressed);
 }
 
 void ConfigExportImport::SetOnBlockApplied(std::function<void()> action)

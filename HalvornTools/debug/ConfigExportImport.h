@@ -2,6 +2,9 @@
 
 #include "HalvornTools/debug/BalanceSettings.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/ui/Button.h"
 
 #include <functional>
 #include <optional>
@@ -28,6 +31,13 @@ public:
     bool copy = false;
     bool paste = false;
     bool clear = false;
+
+    // The Config page's buttons; each runs its handler below (any of them may be missing).
+    Engine::Ref<Engine::UI::Button> saveButton;
+    Engine::Ref<Engine::UI::Button> loadButton;
+    Engine::Ref<Engine::UI::Button> copyButton;
+    Engine::Ref<Engine::UI::Button> pasteButton;
+    Engine::Ref<Engine::UI::Button> clearSaveButton;
 
     static constexpr const char* kFileName = "SaveBalance.dat";
 
@@ -66,7 +76,10 @@ public:
     void OnClearSavePressed() { ClearSave(); }
     void OnApplyFromClipboardPressed() { Paste(); }
 
+    void Awake() override;
+
 private:
+    Engine::Subscriptions subscriptions_;
     static inline std::function<void()> onBlockApplied_;
 };
 

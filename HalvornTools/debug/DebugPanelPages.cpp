@@ -2,10 +2,12 @@
 
 #include "HalvornTools/debug/ConfigDebugView.h"
 #include "HalvornTools/debug/ConfigEditorTemplates.h"
+#include "HalvornTools/debug/ConfigExportImport.h"
 #include "HalvornTools/debug/Logs/LogsDebugPage.h"
 #include "HalvornTools/debug/Performance/PerformanceDebugPage.h"
 #include "HalvornTools/debug/SceneBrowser/ChromaKeyDebugPage.h"
 #include "HalvornTools/debug/Tweaks/TargetFrameRateDebugPage.h"
+#include "HalvornTools/interface/DebugPages/DebugPageLayout.h"
 #include "HalvornTools/interface/DebugPages/InterfaceDebugPages.h"
 #include "HalvornTools/interface/TabView.h"
 #include "HalvornTools/services/ServicesDebugPages.h"
@@ -81,7 +83,24 @@ void BuildConfigPage(GameObject& root)
     GameObject* editors = EUI::DefaultControls::CreateUIObject("Editors", root.transform());
     EUI::DefaultControls::Stretch(EUI::RectTransform::Of(editors));
     EUI::RectTransform::Of(editors)->SetOffsetMax(Vector2(0, -54));
+    EUI::RectTransform::Of(editors)->SetOffsetMin(Vector2(0, 54));
     page->tabsParent = editors->transform();
+
+    // The balance text's buttons along the bottom: the live values to and from the save file
+    // and the clipboard.
+    GameObject* saving = PageLayout::Row("SaveButtons", root.transform(), 50);
+    saving->GetComponent<EUI::HorizontalLayoutGroup>()->padding = {10, 10, 2, 8};
+    EUI::RectTransform* savingRect = EUI::RectTransform::Of(saving);
+    savingRect->SetAnchors(Vector2(0, 0), Vector2(1, 0));
+    savingRect->SetPivot(Vector2(0, 0));
+    savingRect->SetSizeDelta(Vector2(0, 50));
+    savingRect->SetAnchoredPosition(Vector2(0, 0));
+    auto* exportImport = saving->AddComponent<ConfigExportImport>();
+    exportImport->saveButton = PageLayout::Button("Save", saving->transform(), "Save", Vector2(150, 40));
+    exportImport->loadButton = PageLayout::Button("Load", saving->transform(), "Load", Vector2(150, 40));
+    exportImport->copyButton = PageLayout::Button("Copy", saving->transform(), "Copy", Vector2(150, 40));
+    exportImport->pasteButton = PageLayout::Button("Paste", saving->transform(), "Paste", Vector2(150, 40));
+    exportImport->clearSaveButton = PageLayout::Button("ClearSave", saving->transform(), "Clear save", Vector2(150, 40));
 
     GameObject* holder = EUI::DefaultControls::CreateUIObject("Templates", root.transform());
     holder->SetActive(false);

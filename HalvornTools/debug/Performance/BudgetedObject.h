@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include <string>
+#include <utility>
 
 namespace HalvornTools::DebugTools {
 
@@ -11,6 +12,10 @@ namespace HalvornTools::DebugTools {
 class BudgetedObject : public Engine::Behaviour {
 public:
     std::string objectName;
+
+    BudgetedObject() = default;
+    // Counted under name from its first enabling on.
+    explicit BudgetedObject(std::string name) : objectName(std::move(name)) {}
 
     // Live enabled objects per name, in the order names were first counted; shared by every
     // scene, entries never removed.

@@ -20,6 +20,19 @@ void BuildChromaKeyPage(GameObject& root)
     PageLayout::Column(root);
     auto* page = root.AddComponent<ChromaKeyDebugView>();
 
+    // The named toggles first: the browser's list below grows with the scene.
+    GameObject* toggles = EUI::DefaultControls::CreateUIObject("NamedToggles", root.transform(), Vector2(620, 200));
+    auto* list = toggles->AddComponent<DebugObjectsDisabling>();
+    list->layout = PageLayout::Column(toggles);
+    GameObject* holder = EUI::DefaultControls::CreateUIObject("Templates", root.transform());
+    holder->SetActive(false);
+    GameObject* toggleObject = PageLayout::Row("ToggleTemplate", holder->transform(), 40);
+    auto* toggleRow = toggleObject->AddComponent<DebugDisablerToggleView>();
+    toggleRow->toggle = EUI::DefaultControls::CreateToggle("Toggle", toggleObject->transform(), "", Vector2(40, 36));
+    toggleRow->nameLabel = PageLayout::Label("Name", toggleObject->transform(), "", Vector2(180, 36));
+    toggleRow->countLabel = PageLayout::Label("Count", toggleObject->transform(), "", Vector2(380, 36));
+    list->toggleTemplate = toggleRow;
+
     GameObject* browserObject = EUI::DefaultControls::CreateUIObject("SceneBrowser", root.transform(), Vector2(620, 560));
     PageLayout::Column(browserObject);
     auto* browser = browserObject->AddComponent<SceneDisablingView>();
@@ -44,18 +57,6 @@ void BuildChromaKeyPage(GameObject& root)
     row->toChildrenParent = open->gameObject();
     rowObject->SetActive(false);
     browser->transformTemplate = row;
-
-    GameObject* toggles = EUI::DefaultControls::CreateUIObject("NamedToggles", root.transform(), Vector2(620, 200));
-    auto* list = toggles->AddComponent<DebugObjectsDisabling>();
-    list->layout = PageLayout::Column(toggles);
-    GameObject* holder = EUI::DefaultControls::CreateUIObject("Templates", root.transform());
-    holder->SetActive(false);
-    GameObject* toggleObject = PageLayout::Row("ToggleTemplate", holder->transform(), 40);
-    auto* toggleRow = toggleObject->AddComponent<DebugDisablerToggleView>();
-    toggleRow->toggle = EUI::DefaultControls::CreateToggle("Toggle", toggleObject->transform(), "", Vector2(40, 36));
-    toggleRow->nameLabel = PageLayout::Label("Name", toggleObject->transform(), "", Vector2(250, 36));
-    toggleRow->countLabel = PageLayout::Label("Count", toggleObject->transform(), "", Vector2(300, 36));
-    list->toggleTemplate = toggleRow;
 }
 
 } // namespace

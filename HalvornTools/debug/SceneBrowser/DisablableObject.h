@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include <string>
+#include <utility>
 
 namespace HalvornTools::DebugTools {
 
@@ -18,6 +19,8 @@ public:
     void OnDestroy() override;
 
     DisablableObject() = default;
+    // Registered under name instead of its object's name.
+    explicit DisablableObject(std::string name) : nameOverride(std::move(name)) {}
     // A copy (a cloned object) registers itself when it wakes, like any new marker.
     DisablableObject(const DisablableObject& other) : Engine::Behaviour(other), nameOverride(other.nameOverride) {}
 

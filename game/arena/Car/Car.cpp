@@ -2,6 +2,8 @@
 #include "game/arena/Car/CarColoring.h"
 #include "game/arena/Car/CarPieces.h"
 
+#include "HalvornTools/debug/Performance/BudgetedObject.h"
+#include "HalvornTools/debug/SceneBrowser/DisablableObject.h"
 #include "game/arena/AI/AIAgent.h"
 #include "game/arena/Drawing/CarBodyArt.h"
 #include "game/arena/Drawing/CarPieceShader.h"
@@ -102,6 +104,8 @@ void Car::InitCar(const CarSkinInfo& skin, Engine::Color paint, int skinTexture,
     Nickname = nickname;
     gameObject()->tag = "Car";
     gameObject()->layer = CollisionLayers::kSolid;
+    gameObject()->AddComponent<HalvornTools::DebugTools::BudgetedObject>("Car");
+    gameObject()->AddComponent<HalvornTools::DebugTools::DisablableObject>("Car");
 
     immortalTime = s.immortalTime;
     maxCarLength = startLength;

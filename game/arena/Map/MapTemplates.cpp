@@ -2,6 +2,8 @@
 
 #include "game/arena/Drawing/ModelPieces.h"
 
+#include "HalvornTools/debug/Performance/BudgetedObject.h"
+#include "HalvornTools/debug/SceneBrowser/DisablableObject.h"
 #include "game/arena/Collision/CollisionEngineMonoCircleCollider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -115,6 +117,8 @@ Engine::Template MapTemplates::Barrel()
         ModelPieces::Piece(root, "Hoop", ModelPieces::UnitBox(), ModelPieces::Flat("BarrelHoop", Color(0.25f, 0.25f, 0.28f)), Vector3(0, 1.4f, 0),
               Vector3(d * 1.05f, 0.15f, d * 1.05f));
         AddSolid(root, kBarrelRadius);
+        root.AddComponent<HalvornTools::DebugTools::BudgetedObject>("Barrel");
+        root.AddComponent<HalvornTools::DebugTools::DisablableObject>("Barrel");
     });
 }
 
@@ -132,6 +136,8 @@ Engine::Template MapTemplates::Cactus(int kind)
             ModelPieces::Piece(root, "ArmRight", ModelPieces::UnitBox(), green, Vector3(r * 0.8f, height * 0.45f, 0),
                   Vector3(r * 0.6f, height * 0.25f, r * 0.5f));
         AddSolid(root, r);
+        root.AddComponent<HalvornTools::DebugTools::BudgetedObject>("Cactus");
+        root.AddComponent<HalvornTools::DebugTools::DisablableObject>("Cactus");
     });
 }
 

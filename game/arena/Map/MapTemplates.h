@@ -15,7 +15,8 @@ namespace Roadix {
 
 // The map's look, made in code: a ground plane, three kinds of cactus, a barrel, a sand
 // patch and the wall piece, each a template with generated meshes and flat colours. The
-// cactuses and the barrel carry their solid circle (an obstacle collider) sized to the model.
+// cactuses and the barrel carry their solid circle (an obstacle collider) sized to the model,
+// and are counted and switched as "Cactus" and "Barrel" by the debug panel.
 class MapTemplates {
 public:
     static constexpr float kCactusRadius[3] = {1.2f, 1.0f, 1.5f};

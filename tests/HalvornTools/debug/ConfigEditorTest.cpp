@@ -3,17 +3,23 @@
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/debug/DebugPanelFixture.h"
 #include "HalvornTools/interface/TabView.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/sdl/Clipboard.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DefaultControls.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tests {
@@ -206,6 +212,95 @@ TEST_F(ConfigEditorTest, ConfigTabOfThePanelEditsTheBalance)
     EXPECT_EQ(Rows(editor).size(), 18u);
     Row<HalvornTools::DebugTools::DebugPanelFloatEditor>(editor, "speed")->input->onEndEdit.Invoke("2,25");
     EXPECT_EQ(car->speed, 2.25f);
+    EXPECT_EQ(logs.Count(Engine::LogType::Error), 0);
+}
+
+// The Config page of a real panel with the clipboard of SDL's window-less video driver.
+class ConfigPageButtonsTest : public ConfigEditorTest {
+protected:
+    ConfigPageButtonsTest()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        settings().itemViews = {"ConfigDebugView"};
+        ConfigExportImport::ClearSave();
+    }
+    ~ConfigPageButtonsTest() override
+    {
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Opens a new panel on its Config tab; the page's button row.
+    ConfigExportImport& OpenConfigPage()
+    {
+        CreatePanel().SetShown(true);
+        Frame();
+        ConfigExportImport* buttons = ConfigDebugView::instance()->gameObject()->GetComponentInChildren<ConfigExportImport>();
+        EXPECT_NE(buttons, nullptr);
+        return *buttons;
+    }
+
+    // A tap in the middle of the button, as a tester presses it.
+    void Press(const Engine::Ref<Engine::UI::Button>& button)
+    {
+        ASSERT_TRUE(button);
+        const auto corners = Engine::UI::RectTransform::Of(button.Get())->GetWorldCorners();
+        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        Tap(middle.x, middle.y);
+        Frame(); // the release arrives a frame after the press
+    }
+
+    HalvornTools::DebugTools::DebugPanelIntEditor& LivesRow()
+    {
+        return *Row<HalvornTools::DebugTools::DebugPanelIntEditor>(*ConfigDebugView::instance()->configEditors.at(0),
+                                                                   "lives");
+    }
+
+    bool videoStarted_ = false;
+};
+
+TEST_F(ConfigPageButtonsTest, ButtonsKeepTheLiveBalanceInTheSaveFileAndOnTheClipboard)
+{
+    ASSERT_TRUE(videoStarted_) << SDL_GetError();
+    ConfigExportImport& buttons = OpenConfigPage();
+    const std::vector<std::pair<Engine::Ref<Engine::UI::Button>, std::string>> captions = {
+        {buttons.saveButton, "Save"}, {buttons.loadButton, "Load"}, {buttons.copyButton, "Copy"},
+        {buttons.pasteButton, "Paste"}, {buttons.clearSaveButton, "Clear save"}};
+    for (const auto& [button, caption] : captions) {
+        ASSERT_TRUE(button) << caption;
+        EXPECT_EQ(button->GetComponentInChildren<Engine::UI::Text>()->text, caption);
+    }
+
+    LivesRow().input->onEndEdit.Invoke("8");
+    ASSERT_EQ(car->lives, 8);
+    Press(buttons.saveButton);
+    ASSERT_TRUE(ConfigExportImport::saveExists());
+    EXPECT_EQ(Engine::Files::ReadAllText(ConfigExportImport::path()), ConfigExportImport::Export());
+
+    // The next run: the saved tuning is applied when the balance settings are created.
+    RestartRuntime();
+    BalanceSettingsBase::ResetForTests();
+    car = Engine::GameObject::Create("Cars")->AddComponent<CarBalance>();
+    EXPECT_EQ(car->lives, 8);
+
+    ConfigExportImport& again = OpenConfigPage();
+    car->lives = 1;
+    Press(again.loadButton);
+    EXPECT_EQ(car->lives, 8);
+    EXPECT_EQ(LivesRow().input->text(), "8");
+
+    car->lives = 5;
+    Press(again.copyButton);
+    EXPECT_EQ(Engine::Clipboard::GetText(), ConfigExportImport::Export());
+    car->lives = 2;
+    Press(again.pasteButton);
+    EXPECT_EQ(car->lives, 5);
+    EXPECT_EQ(LivesRow().input->text(), "5");
+
+    Press(again.clearSaveButton);
+    EXPECT_FALSE(ConfigExportImport::saveExists());
+    Press(again.loadButton); // no file: nothing to apply
+    EXPECT_EQ(car->lives, 5);
     EXPECT_EQ(logs.Count(Engine::LogType::Error), 0);
 }
 

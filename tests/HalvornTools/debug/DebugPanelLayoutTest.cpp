@@ -1,3 +1,6 @@
+#include "HalvornTools/debug/BalanceTestTypes.h"
+#include "HalvornTools/debug/ConfigDebugView.h"
+#include "HalvornTools/debug/ConfigExportImport.h"
 #include "HalvornTools/debug/DebugPanelFixture.h"
 #include "HalvornTools/debug/DebugPanelTabView.h"
 #include "HalvornTools/interface/TabView.h"
@@ -111,6 +114,37 @@ TEST_F(DebugPanelLayoutTest, TheCommonPageGivesEveryHeaderAndItemItsOwnRows)
     for (const auto& item : *page->items)
         if (item && item->transform()->childCount() > 1) ExpectApart(Rows(item->transform()));
     Shot("debug-panel-common.png");
+}
+
+TEST_F(DebugPanelLayoutTest, TheConfigPageKeepsItsSaveButtonsInViewUnderTheRows)
+{
+    struct Registry {
+        Registry() { HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests(); }
+        ~Registry() { HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests(); }
+    } registry;
+    Engine::GameObject::Create("Cars")->AddComponent<Tests::ZetaBalance>();
+    ASSERT_NE(ShowTab("Config"), nullptr);
+    auto* page = HalvornTools::DebugTools::ConfigDebugView::instance().Get();
+    ASSERT_NE(page, nullptr);
+    auto* buttons = page->gameObject()->GetComponentInChildren<HalvornTools::DebugTools::ConfigExportImport>();
+    ASSERT_NE(buttons, nullptr);
+    const auto editorRows = Rows(page->configEditors.at(0)->parent.Get());
+    ASSERT_EQ(editorRows.size(), 2u);
+
+    const auto row = EUI::RectTransform::Of(buttons)->GetWorldCorners();
+    EXPECT_GE(row[0].y, 0.0f) << "the buttons are on the screen";
+    EXPECT_LE(row[1].y, editorRows.back().bottom + 0.01f) << "the buttons lie under the last row";
+    float right = 0;
+    for (auto* button : {buttons->saveButton.Get(), buttons->loadButton.Get(), buttons->copyButton.Get(),
+                         buttons->pasteButton.Get(), buttons->clearSaveButton.Get()}) {
+        const auto corners = EUI::RectTransform::Of(button)->GetWorldCorners();
+        EXPECT_GE(corners[0].x, right - 0.01f) << button->name() << " overlaps the button before it";
+        EXPECT_GT(corners[0].y, row[0].y - 0.01f);
+        EXPECT_LT(corners[1].y, row[1].y + 0.01f);
+        right = corners[2].x;
+    }
+    EXPECT_LE(right, static_cast<float>(kWidth));
+    Shot("debug-panel-config.png");
 }
 
 TEST_F(DebugPanelLayoutTest, ThePerformancePageScrollsWithTheWheelToItsLastRow)
