@@ -178,7 +178,8 @@ TEST_F(RateUsPromptTest, AnyRatingEndsThePromptsAndOnlyFiveStarsOpenTheStore)
         // Never again (3), and the close counts (+1).
         EXPECT_EQ(record().showTimes, 4);
         EXPECT_FALSE(UIRateUsWindow::IsDue());
-        EXPECT_EQ(opener_.Opened().size(), stars == 5 ? 1u : 0u);
+        // The store opens on a worker: five stars are awaited below, fewer never open it.
+        if (stars != 5) EXPECT_TRUE(opener_.Opened().empty());
     }
     EXPECT_EQ(nextScreens, 3);
     EXPECT_EQ(RateEvents(), (std::vector<std::string>{Rated(3), Rated(1), Rated(5)}));
