@@ -28,6 +28,17 @@ using HalvornTools::Audio::SoundManager;
 // The whole game: its settings window opened from the main menu, its music and its clicks.
 class SettingsFrameTest : public Tests::GameWindowFixture {
 protected:
+    SettingsFrameTest()
+    {
+        Engine::Input::Current().SetScreenSize(kWidth, kHeight);
+        Engine::Input::Current().SetTouchSupported(false);
+    }
+    ~SettingsFrameTest() override
+    {
+        Engine::Input::Current().Reset();
+        Engine::Input::Current().SetTouchSupported(std::nullopt);
+    }
+
     // Press and release of the mouse over the component's centre, then a frame.
     void Click(const Engine::Component& target)
     {
