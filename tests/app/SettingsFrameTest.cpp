@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -65,11 +66,13 @@ protected:
         }
         Frames(1);
     }
-    Engine::UI::Button& Under(Engine::Component& parent, const std::string& path)
+    // The button at path under parent; a missing one fails the test.
+    static Engine::UI::Button& Under(Engine::Component& parent, const std::string& path)
     {
         Engine::Transform* found = parent.transform()->Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return *found->gameObject()->GetComponent<Engine::UI::Button>();
+        Engine::UI::Button* button = found ? found->gameObject()->GetComponent<Engine::UI::Button>() : nullptr;
+        if (!button) throw std::runtime_error("no button at " + path);
+        return *button;
     }
 
     // The switch as the preference file on disk holds it (the store forgets what it has in
