@@ -1,9 +1,14 @@
 #include "GameScene.h"
 
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
+#include "HalvornTools/Settings/SettingsModuleSettings.h"
+#include "HalvornTools/Settings/SettingsWindow.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/debug/Tweaks/DebugStopTime.h"
 #include "HalvornTools/debug/Tweaks/PlayPauseView.h"
+#include "HalvornTools/interface/Audio/GeneratedClips.h"
+#include "HalvornTools/interface/Audio/MusicManager.h"
+#include "HalvornTools/interface/Audio/SoundManager.h"
 #include "HalvornTools/interface/Windows.h"
 #include "HalvornTools/services/Ads/AdsDebugView.h"
 #include "HalvornTools/services/Ads/MaxSDK/MaxSDKManager.h"
@@ -42,6 +47,14 @@ void EnsureWindowRoot()
     root->AddComponent<HalvornTools::UI::Windows>();
 }
 
+// The generated playlist, and the player of the buttons' clicks; both keep to their switches.
+void CreateAudio()
+{
+    Engine::GameObject::Create("Music")->AddComponent<HalvornTools::Audio::MusicManager>()->musics =
+        HalvornTools::Audio::GeneratedClips::Musics();
+    Engine::GameObject::Create("Sounds")->AddComponent<HalvornTools::Audio::SoundManager>();
+}
+
 } // namespace
 
 void RegisterGameScene()
@@ -52,6 +65,10 @@ void RegisterGameScene()
         // The game's screens take the place of the arena's start hint.
         ArenaScene arena = ArenaScene::Create(ArenaScene::Options{.minimalStart = false});
         EnsureWindowRoot();
+        // The main menu offers the toolkit's settings window once it has a template.
+        HalvornTools::SettingsWindow::settings().window.windowTemplate = HalvornTools::SettingsWindow::BuiltInTemplate();
+        // After the arena: the sound player remembers its main camera.
+        CreateAudio();
         // The ad service with the game's placements, the coins for ads and the coins window.
         AdsScene::Create();
         // The SDK managers register their analytics back ends before the hub starts.

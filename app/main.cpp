@@ -10,6 +10,7 @@
 #include "platform/engine/sdl/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <cstdint>
 #include <exception>
@@ -36,6 +37,10 @@ int Run(const Options& options)
         Engine::Files::SetPersistentDataPath(options.dataDir);
         Engine::PlayerPrefs::SetFilePath(std::filesystem::path(options.dataDir) / "prefs.json");
     }
+
+    // A run without a window makes no sound either, and needs no audio device; SDL_AUDIODRIVER
+    // in the environment still wins.
+    if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 
     Roadix::ArenaSeed::Fix(options.seed);
     Engine::Runtime runtime;

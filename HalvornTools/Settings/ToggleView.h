@@ -31,13 +31,13 @@ public:
     void Awake() override;
     void OnEnable() override;
     virtual void OnTogglePressed();
+    // The on look while the switch is on, the off look while it is off; a missing look is
+    // skipped. A window whose toggles share a switch refreshes them all after a press.
+    void Refresh();
 
 protected:
     ToggleView() = default;
     ToggleView(const ToggleView& other) = default;
-
-    // The on look while the switch is on, the off look while it is off; a missing look is skipped.
-    void Refresh();
 
 private:
     Engine::Subscriptions subscriptions_;

@@ -43,4 +43,15 @@ Engine::UI::Button* WindowCard::AddCloseButton(Engine::Transform* card, const st
     return button;
 }
 
+Engine::UI::Button* WindowCard::AddCross(Engine::Transform* card)
+{
+    Engine::UI::Button* close = DefaultControls::CreateButton("CloseButton", card, "X", Vector2(56, 56));
+    auto* rect = RectTransform::Of(close->gameObject());
+    rect->SetAnchors(Vector2(1, 1), Vector2(1, 1));
+    rect->SetPivot(Vector2(1, 1));
+    rect->SetAnchoredPosition(Vector2(-14, -14));
+    close->gameObject()->GetComponent<Engine::UI::Image>()->color = Engine::Color(0.86f, 0.87f, 0.90f, 1.0f);
+    return close;
+}
+
 } // namespace HalvornTools::UI

@@ -28,6 +28,8 @@ public:
     // the window when pressed (nothing once the window is gone).
     static Engine::UI::Button* AddCloseButton(Engine::Transform* card, const std::string& name, const std::string& label,
                                               Engine::Vector2 size, float bottom, Engine::Color color, Window* window);
+    // A small grey cross, "CloseButton", in the card's top-right corner; the caller binds it.
+    static Engine::UI::Button* AddCross(Engine::Transform* card);
 };
 
 } // namespace HalvornTools::UI

@@ -283,9 +283,10 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
     Click(ui->profileMenu->closeButton);
     EXPECT_FALSE(ui->profileMenu->visible);
 
-    // The toolkit has no settings window to open in this build: the menu does not offer one.
-    EXPECT_FALSE(UIMainMenu::SettingsWindowAvailable());
-    EXPECT_FALSE(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/SettingsButton")->gameObject()->activeSelf());
+    // The game gives the toolkit's settings window its template, so the menu offers it (its
+    // flow is SettingsFrameTest's).
+    EXPECT_TRUE(UIMainMenu::SettingsWindowAvailable());
+    EXPECT_TRUE(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/SettingsButton")->gameObject()->activeInHierarchy());
 
     ui->ShowRewardWindow(50);
     Frames(2);

@@ -28,7 +28,10 @@ void MusicManager::Start()
         Engine::Debug::LogWarning("The music manager has no tracks: no music plays");
         return;
     }
-    ind = Engine::Random::Shared().Range(0, static_cast<int>(musics.size()));
+    // Drawn from a copy of the shared generator: a seeded game (its arena, say) then runs the
+    // same with the music manager as without it.
+    Engine::Random draw = Engine::Random::Shared();
+    ind = draw.Range(0, static_cast<int>(musics.size()));
 }
 
 void MusicManager::Update()

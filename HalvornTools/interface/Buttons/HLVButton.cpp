@@ -6,7 +6,16 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
 
+#include <utility>
+
 namespace HalvornTools::UI {
+
+HLVButton* HLVButton::AddTo(Engine::UI::Button& button, std::shared_ptr<Engine::AudioClip> sound)
+{
+    auto* added = button.gameObject()->AddComponent<HLVButton>();
+    added->sound = std::move(sound);
+    return added;
+}
 
 void HLVButton::Awake()
 {

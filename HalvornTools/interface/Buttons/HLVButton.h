@@ -26,6 +26,9 @@ public:
     // Taken from the same object on creation.
     Engine::Ref<Engine::UI::Button> button;
 
+    // A new one on the button's object that plays sound on every press.
+    static HLVButton* AddTo(Engine::UI::Button& button, std::shared_ptr<Engine::AudioClip> sound);
+
     void Awake() override;
     // A hook for tools that set the button up outside the running game.
     virtual void InitInEditMode() {}

@@ -1,5 +1,6 @@
 #include "HalvornTools/services/RateApp/RateAppWindowArt.h"
 
+#include "HalvornTools/interface/WindowCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/sdl/Image.h"
 #include "platform/engine/ui/Button.h"
@@ -78,16 +79,7 @@ Engine::UI::Text* Title(Engine::Transform* card, const std::string& text)
     return title;
 }
 
-Engine::UI::Button* CloseButton(Engine::Transform* card)
-{
-    Engine::UI::Button* close = DefaultControls::CreateButton("CloseButton", card, "X", Vector2(56, 56));
-    auto* rect = RectTransform::Of(close->gameObject());
-    rect->SetAnchors(Vector2(1, 1), Vector2(1, 1));
-    rect->SetPivot(Vector2(1, 1));
-    rect->SetAnchoredPosition(Vector2(-14, -14));
-    close->gameObject()->GetComponent<Engine::UI::Image>()->color = Color(0.86f, 0.87f, 0.90f, 1.0f);
-    return close;
-}
+Engine::UI::Button* CloseButton(Engine::Transform* card) { return UI::WindowCard::AddCross(card); }
 
 Engine::UI::Button* MainButton(Engine::Transform* card, const std::string& name, const std::string& label)
 {

@@ -1,5 +1,8 @@
 #include "game/meta/Screens/ScreenArt.h"
 
+#include "HalvornTools/interface/Audio/GeneratedClips.h"
+#include "HalvornTools/interface/Buttons/HLVButton.h"
+#include "HalvornTools/interface/WindowCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -13,6 +16,11 @@ namespace Roadix::ScreenArt {
 using Engine::Vector2;
 using Engine::UI::DefaultControls;
 using Engine::UI::RectTransform;
+
+void Clicks(Engine::UI::Button& button)
+{
+    HalvornTools::UI::HLVButton::AddTo(button, HalvornTools::Audio::GeneratedClips::Get("Click"));
+}
 
 Engine::GameObject* ScreenRoot(const std::string& name, Engine::Transform* parent)
 {
@@ -54,17 +62,14 @@ Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, c
     auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>();
     text->color = color == kPlainButton ? kInk : Engine::Color::white;
     text->fontSize = 28;
+    Clicks(*button);
     return button;
 }
 
 Engine::UI::Button* CloseButton(Engine::Transform* parent)
 {
-    Engine::UI::Button* close = DefaultControls::CreateButton("CloseButton", parent, "X", Vector2(56, 56));
-    auto* rect = RectTransform::Of(close->gameObject());
-    rect->SetAnchors(Vector2(1, 1), Vector2(1, 1));
-    rect->SetPivot(Vector2(1, 1));
-    rect->SetAnchoredPosition(Vector2(-14, -14));
-    close->gameObject()->GetComponent<Engine::UI::Image>()->color = kPlainButton;
+    Engine::UI::Button* close = HalvornTools::UI::WindowCard::AddCross(parent);
+    Clicks(*close);
     return close;
 }
 

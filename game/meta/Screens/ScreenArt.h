@@ -33,10 +33,13 @@ Engine::Transform* Card(Engine::GameObject& root, Engine::Vector2 size);
 // A line of text anchored to the card's top at the given distance below it.
 Engine::UI::Text* Label(Engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                         float fromTop, Engine::Color color = kInk);
-// A button centred horizontally at x (from the centre), at the given height over the bottom.
+// A press of the button plays the click through the sound player.
+void Clicks(Engine::UI::Button& button);
+// A button centred horizontally at x (from the centre), at the given height over the bottom,
+// that clicks when pressed.
 Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, const std::string& label,
                            Engine::Color color, Engine::Vector2 size, float x, float fromBottom);
-// A small cross in the top-right corner.
+// A small cross in the top-right corner; it clicks too.
 Engine::UI::Button* CloseButton(Engine::Transform* parent);
 // The text of a button's label.
 std::string LabelOf(const Engine::UI::Button& button);

@@ -2,7 +2,10 @@
 #include "HalvornTools/Settings/SettingsCustomization.h"
 #include "HalvornTools/Settings/SettingsModuleSettings.h"
 #include "HalvornTools/Settings/SettingsWindow.h"
+#include "HalvornTools/interface/Audio/MusicManager.h"
+#include "HalvornTools/interface/Audio/SoundManager.h"
 #include "HalvornTools/interface/Window.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Font.h"
@@ -13,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -172,4 +179,143 @@ TEST_F(SettingsWindowTest, EachCopyTakesTheFontsAndPicturesThatAreSet)
     EXPECT_EQ(c->ons[1]->sprite, settings.onPic);
     EXPECT_EQ(c->offs[0]->sprite, ownPic);
     EXPECT_EQ(c->stars[0]->sprite, settings.starsPic);
+}
+
+namespace {
+
+using HalvornTools::Audio::SoundManager;
+
+// The toolkit's own settings window in a drawn 1280 x 720 window, with a sound player.
+class BuiltInSettingsWindowTest : public Tests::UIFixture {
+protected:
+    BuiltInSettingsWindowTest() : UIFixture(1280, 720)
+    {
+        SettingsModuleSettings::ResetInstance();
+        OpenWindow();
+        GameObject* rootObject = UI::DefaultControls::CreateUIObject("Windows", root());
+        UI::DefaultControls::Stretch(UI::RectTransform::Of(rootObject));
+        rootObject->AddComponent<Windows>();
+        sounds = GameObject::Create("Sounds")->AddComponent<SoundManager>();
+        SettingsModuleSettings::instance().window.windowTemplate = SettingsWindow::BuiltInTemplate();
+    }
+    ~BuiltInSettingsWindowTest() override { SettingsModuleSettings::ResetInstance(); }
+
+    SettingsWindow* Shown()
+    {
+        SettingsWindow::Show();
+        SettingsWindow* window = HalvornTools::UI::Window::Get<SettingsWindow>();
+        if (window) DrawFrame();
+        return window;
+    }
+    static UI::Button* Row(SettingsWindow& window, const std::string& name)
+    {
+        Transform* found = window.transform()->Find("Window/" + name);
+        return found ? found->gameObject()->GetComponent<UI::Button>() : nullptr;
+    }
+    // The on look of the row is showing (the off look hidden).
+    static bool ShowsOn(const UI::Button& row)
+    {
+        const bool on = row.transform()->Find("On")->gameObject()->activeSelf();
+        EXPECT_NE(on, row.transform()->Find("Off")->gameObject()->activeSelf()) << row.name();
+        return on;
+    }
+    // A pixel in the left part of a row's pill, off its label.
+    std::array<int, 4> PillPixel(const UI::Button& row, const char* pill)
+    {
+        const auto corners = UI::RectTransform::Of(row.transform()->Find(pill)->gameObject())->GetWorldCorners();
+        return Pixel(window->LastFrame(), static_cast<int>(corners[0].x + 8),
+                     static_cast<int>((corners[0].y + corners[2].y) / 2));
+    }
+    void Press(const UI::Button& button)
+    {
+        Click(CentreOf(&button));
+        DrawFrame();
+    }
+
+    SoundManager* sounds = nullptr;
+};
+
+} // namespace
+
+TEST_F(BuiltInSettingsWindowTest, ItHoldsARowPerSwitchWithItsCaptionAndShowsEachSwitch)
+{
+    Screen::SetTargetFrameRate(30);
+    SettingsWindow* settingsWindow = Shown();
+    ASSERT_NE(settingsWindow, nullptr);
+    ASSERT_TRUE(settingsWindow->shown());
+    auto* c = settingsWindow->GetComponent<HalvornTools::SettingsCustomization>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->header->text, "Settings");
+    const std::vector<std::pair<std::string, std::string>> rows = {{"AudioToggle", "Sound and music"},
+                                                                   {"SoundToggle", "Sound"},
+                                                                   {"MusicToggle", "Music"},
+                                                                   {"HighFPSToggle", "60 FPS"},
+                                                                   {"VibrationToggle", "Vibration"}};
+    ASSERT_EQ(c->captions.size(), rows.size());
+    ASSERT_EQ(c->ons.size(), rows.size());
+    ASSERT_EQ(c->offs.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        UI::Button* row = Row(*settingsWindow, rows[i].first);
+        ASSERT_NE(row, nullptr) << rows[i].first;
+        EXPECT_EQ(c->captions[i]->text, rows[i].second);
+        EXPECT_EQ(c->captions[i]->transform()->parent(), row->transform());
+        // Inside the card, one under the other.
+        const auto corners = UI::RectTransform::Of(row->gameObject())->GetWorldCorners();
+        EXPECT_GT(corners[0].y, 720 / 2 - 310);
+        EXPECT_LT(corners[2].y, 720 / 2 + 310);
+    }
+    EXPECT_FALSE(c->info->text.empty());
+
+    // Sound and music are on while nothing is stored: green pills; 30 frames a second and no
+    // controller to rumble: grey ones.
+    for (const char* name : {"AudioToggle", "SoundToggle", "MusicToggle"}) {
+        const auto p = PillPixel(*Row(*settingsWindow, name), "On");
+        EXPECT_LT(p[0], 100) << name;
+        EXPECT_GT(p[1], 150) << name;
+    }
+    for (const char* name : {"HighFPSToggle", "VibrationToggle"}) {
+        EXPECT_FALSE(ShowsOn(*Row(*settingsWindow, name))) << name;
+        const auto p = PillPixel(*Row(*settingsWindow, name), "Off");
+        EXPECT_NEAR(p[0], 158, 30) << name;
+        EXPECT_NEAR(p[0], p[1], 20) << name;
+    }
+    KeepPicture(window->LastFrame(), "settings-window.png");
+}
+
+TEST_F(BuiltInSettingsWindowTest, APressClicksRefreshesTheRowsThatShareTheSwitchAndGoesToDisk)
+{
+    SettingsWindow* settingsWindow = Shown();
+    ASSERT_NE(settingsWindow, nullptr);
+    UI::Button* all = Row(*settingsWindow, "AudioToggle");
+    UI::Button* sound = Row(*settingsWindow, "SoundToggle");
+    UI::Button* music = Row(*settingsWindow, "MusicToggle");
+
+    Press(*sound);
+    EXPECT_FALSE(SoundManager::on());
+    // The press clicked before it switched the sound off.
+    ASSERT_TRUE(sounds->source);
+    EXPECT_EQ(sounds->source->oneShotCount(), 1);
+    EXPECT_EQ(sounds->source->lastOneShot()->name(), "Click");
+    EXPECT_FALSE(ShowsOn(*sound));
+    EXPECT_FALSE(ShowsOn(*all));
+    EXPECT_TRUE(ShowsOn(*music));
+    EXPECT_NEAR(PillPixel(*all, "Off")[0], 158, 30);
+
+    Press(*all);
+    EXPECT_TRUE(ShowsOn(*sound));
+    EXPECT_TRUE(ShowsOn(*music));
+    Press(*all);
+    EXPECT_FALSE(ShowsOn(*music));
+    // Silent now: the last press did not click.
+    EXPECT_EQ(sounds->source->oneShotCount(), 2);
+
+    // On disk, as a restart reads it.
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(SoundManager::on());
+    EXPECT_FALSE(HalvornTools::Audio::MusicManager::on());
+
+    Press(*Row(*settingsWindow, "HighFPSToggle"));
+    EXPECT_EQ(Screen::targetFrameRate(), 60);
+    Press(*Row(*settingsWindow, "CloseButton"));
+    EXPECT_FALSE(settingsWindow->shown());
 }

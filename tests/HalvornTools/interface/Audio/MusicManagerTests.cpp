@@ -83,6 +83,14 @@ TEST_F(MusicManagerTest, ThePlaylistStartsAtARandomTrackAndThenFollowsItsOrder)
         for (std::size_t i = 1; i < played.size(); ++i) EXPECT_EQ(played[i], (played[i - 1] + 1) % 3) << "seed " << seed;
     }
     EXPECT_EQ(starts, (std::set<int>{0, 1, 2}));
+
+    // The pick leaves the shared generator as it was, so a seeded game runs the same with music.
+    RestartRuntime();
+    Engine::Random::Shared().SetSeed(7);
+    Engine::Random expected = Engine::Random::Shared();
+    MakeMusic({Clip("0", 1.0f), Clip("1", 1.0f)});
+    Step(kFrame);
+    EXPECT_EQ(Engine::Random::Shared().NextUInt(), expected.NextUInt());
 }
 
 TEST_F(MusicManagerTest, SwitchingOffStopsTheTrackAtOnceAndSwitchingOnStartsTheNext)
