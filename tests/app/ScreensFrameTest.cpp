@@ -333,7 +333,7 @@ TEST_F(ScreensFrameTest, TheTimedMatchShowsItsCountdownAtTheTop)
     Shot("screen-timed-match.png");
     Engine::UI::Text* timer = ui->uiTimeGamemodeTimer->timerText.Get();
     ASSERT_TRUE(timer->gameObject()->activeInHierarchy());
-    EXPECT_EQ(timer->text, "6:00"); // 359.5 s left, shown rounded up
+    EXPECT_EQ(timer->text, "6m 0s"); // 359.5 s left, shown rounded up
     // White figures inside the label's rect at the top of the screen.
     const Engine::Image frame = window->LastFrame();
     const auto corners = Engine::UI::RectTransform::Of(timer->gameObject())->GetWorldCorners();

@@ -16,6 +16,7 @@
 namespace Roadix {
 
 class Car;
+class IGameScreens;
 class SignalManager;
 
 // What every item is initialised with (the bonus manager hands its own references on).
@@ -26,6 +27,8 @@ struct BonusContext {
     IncomeTextFactory incomeTextFactory;
     DrawingService* drawingService = nullptr;
     SignalManager* signalManager = nullptr;
+    // The coin's notice line; none without the screens.
+    IGameScreens* screens = nullptr;
     std::shared_ptr<const Engine::Mesh> quadMesh;
     std::shared_ptr<const Engine::Material> bonusMinimapMaterial;
 };

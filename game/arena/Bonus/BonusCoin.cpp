@@ -2,6 +2,7 @@
 
 #include "HalvornTools/Haptic/Haptic.h"
 #include "game/arena/Car/Car.h"
+#include "game/arena/Game/IGameScreens.h"
 #include "game/arena/Signals/SignalManager.h"
 
 namespace Roadix {
@@ -9,7 +10,8 @@ namespace Roadix {
 void BonusCoin::Interact(ICar* car)
 {
     BonusBase::Interact(car);
-    if (car && car->IsMe() && playerCatchedCoin) playerCatchedCoin(2);
+    // The coin's line (entry 0) shows at once, while the coin still flies.
+    if (car && car->IsMe() && ctx_.screens) ctx_.screens->ShowInGamePush(0, 2);
 }
 
 void BonusCoin::MagnetComplete()

@@ -5,6 +5,7 @@
 #include "game/arena/Bonus/BonusFactory.h"
 #include "game/arena/Bonus/BonusFood.h"
 #include "game/arena/Effects/IncomeText.h"
+#include "game/arena/Game/IGameScreens.h"
 #include "game/arena/Signals/SignalManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
@@ -41,6 +42,7 @@ BonusContext ContextFrom(Di::Container& container, BonusSettings& bonusSettings)
     context.incomeTextFactory = IncomeTexts(container.TryResolve<IncomeText::Factory>());
     context.drawingService = container.TryResolve<DrawingService>();
     context.signalManager = container.TryResolve<SignalManager>();
+    context.screens = container.TryResolve<IGameScreens>();
     // The manager keeps its own copy of the quad: the workers share it for as long as they draw.
     if (const Engine::Mesh* mesh = container.TryResolve<Engine::Mesh>(Di::Id(BonusManager::kBonusMeshId)))
         context.quadMesh = std::make_shared<const Engine::Mesh>(*mesh);

@@ -1,10 +1,14 @@
 #include "game/arena/Boosters/BonusBaseExecutor.h"
 
 #include "game/arena/Car/Car.h"
+#include "game/arena/Game/IGameScreens.h"
+#include "platform/di/Container.h"
 #include "game/arena/Settings/BonusSettings.h"
 #include "platform/engine/Time.h"
 
 namespace Roadix {
+
+void BonusBaseExecutor::Inject(Di::Container& container) { screens = container.TryResolve<IGameScreens>(); }
 
 void BonusBaseExecutor::Execute(Car& target, float value)
 {
@@ -13,6 +17,7 @@ void BonusBaseExecutor::Execute(Car& target, float value)
     upgradeLevel = SetUpgradeLevel();
     CalcDuration();
     startTime = Engine::Time::time();
+    if (icon_ && screens && target.IsMe()) screens->ShowPowerUpIcon(*icon_, duration_);
 }
 
 int BonusBaseExecutor::SetUpgradeLevel()

@@ -4,8 +4,9 @@
 
 namespace Roadix {
 
-BonusCarMultiplierExecutor::BonusCarMultiplierExecutor(float Car::*multiplier, int SkinTuning::*tuningLevel)
-    : BonusBaseExecutor(tuningLevel), multiplier_(multiplier)
+BonusCarMultiplierExecutor::BonusCarMultiplierExecutor(float Car::*multiplier, int SkinTuning::*tuningLevel,
+                                                       PowerUpIcon icon)
+    : BonusBaseExecutor(tuningLevel, icon), multiplier_(multiplier)
 {
 }
 

@@ -8,7 +8,7 @@ namespace Roadix {
 // back to 1 at its end.
 class BonusCarMultiplierExecutor : public BonusBaseExecutor {
 public:
-    BonusCarMultiplierExecutor(float Car::*multiplier, int SkinTuning::*tuningLevel);
+    BonusCarMultiplierExecutor(float Car::*multiplier, int SkinTuning::*tuningLevel, PowerUpIcon icon);
 
     void Execute(Car& car, float value) override;
     void Dispose() override;

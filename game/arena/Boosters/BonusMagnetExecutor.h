@@ -13,7 +13,7 @@ class BonusMagnetExecutor : public BonusBaseExecutor {
 public:
     // Without settings the live bonus settings are read at Execute.
     explicit BonusMagnetExecutor(BonusSettings* bonusSettings = nullptr)
-        : BonusBaseExecutor(&SkinTuning::magnet), bonusSettings(bonusSettings)
+        : BonusBaseExecutor(&SkinTuning::magnet, PowerUpIcon::Magnet), bonusSettings(bonusSettings)
     {
     }
     using InjectConstructor = Di::InjectConstructor<BonusSettings*>;

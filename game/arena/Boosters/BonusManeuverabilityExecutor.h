@@ -8,7 +8,10 @@ namespace Roadix {
 // Maneuverability booster: the car's head and tail turn rates times the booster's value.
 class BonusManeuverabilityExecutor : public BonusCarMultiplierExecutor {
 public:
-    BonusManeuverabilityExecutor() : BonusCarMultiplierExecutor(&Car::ManeuverabilityMultiplier, &SkinTuning::rotation) {}
+    BonusManeuverabilityExecutor()
+        : BonusCarMultiplierExecutor(&Car::ManeuverabilityMultiplier, &SkinTuning::rotation, PowerUpIcon::Rotation)
+    {
+    }
 };
 
 } // namespace Roadix

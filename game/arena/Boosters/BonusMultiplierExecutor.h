@@ -8,7 +8,7 @@ namespace Roadix {
 // Food multiplier booster: the player's gain from each food item times the booster's value.
 class BonusMultiplierExecutor : public BonusCarMultiplierExecutor {
 public:
-    BonusMultiplierExecutor() : BonusCarMultiplierExecutor(&Car::FoodMultiplier, &SkinTuning::x5) {}
+    BonusMultiplierExecutor() : BonusCarMultiplierExecutor(&Car::FoodMultiplier, &SkinTuning::x5, PowerUpIcon::X5) {}
 };
 
 } // namespace Roadix

@@ -9,7 +9,7 @@ namespace Roadix {
 static_assert(BonusRadarExecutor::kMinimapDeadCarLayer == MinimapDeadCarMarker::kLayer);
 
 BonusRadarExecutor::BonusRadarExecutor(Engine::Camera* camera)
-    : BonusBaseExecutor(&SkinTuning::radar), minimapCamera(camera)
+    : BonusBaseExecutor(&SkinTuning::radar, PowerUpIcon::Radar), minimapCamera(camera)
 {
     if (camera) oldMask = camera->cullingMask;
 }

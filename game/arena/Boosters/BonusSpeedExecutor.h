@@ -8,7 +8,7 @@ namespace Roadix {
 // Speed booster: the car's move speed times the booster's value while it runs.
 class BonusSpeedExecutor : public BonusCarMultiplierExecutor {
 public:
-    BonusSpeedExecutor() : BonusCarMultiplierExecutor(&Car::SpeedMultiplier, &SkinTuning::speed) {}
+    BonusSpeedExecutor() : BonusCarMultiplierExecutor(&Car::SpeedMultiplier, &SkinTuning::speed, PowerUpIcon::Speed) {}
 };
 
 } // namespace Roadix

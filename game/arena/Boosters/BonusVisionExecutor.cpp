@@ -11,7 +11,7 @@
 namespace Roadix {
 
 BonusVisionExecutor::BonusVisionExecutor(PlayerCamera* camera, BonusSettings* bonus)
-    : BonusBaseExecutor(&SkinTuning::zoom), playerCamera(camera), bonusSettings(bonus)
+    : BonusBaseExecutor(&SkinTuning::zoom, PowerUpIcon::Zoom), playerCamera(camera), bonusSettings(bonus)
 {
 }
 

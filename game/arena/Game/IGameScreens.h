@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/arena/Game/PowerUpIcon.h"
+
 #include <functional>
 
 namespace Roadix {
 
-// What the game manager asks of the screens: the main menu, the map and scoreboard, the
-// last-chance and time-is-up screens, the timed mode's countdown and the kill line.
+// What the arena asks of the screens: the main menu, the map and scoreboard, the last-chance
+// and time-is-up screens, the timed mode's countdown, the notice lines and the booster icons.
 class IGameScreens {
 public:
     virtual ~IGameScreens() = default;
@@ -18,8 +20,10 @@ public:
     virtual void HideTimeGameModeTimer() = 0;
     // Seconds left at the countdown's last refresh.
     virtual float TimeGameModeTimerLastDuration() const = 0;
-    // The in-game notice line of the given kind (1: a kill) with its count.
+    // The in-game notice line of the given kind (0: a coin, 1: a kill) with its count.
     virtual void ShowInGamePush(int index, int count) = 0;
+    // The booster's countdown icon, full for duration seconds; the player's boosters only.
+    virtual void ShowPowerUpIcon(PowerUpIcon icon, float duration) = 0;
 };
 
 } // namespace Roadix

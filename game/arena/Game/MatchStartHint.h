@@ -41,6 +41,8 @@ public:
     void HideTimeGameModeTimer() override;
     float TimeGameModeTimerLastDuration() const override { return timeLeft_; }
     void ShowInGamePush(int index, int count) override;
+    // The hint shows no booster icons.
+    void ShowPowerUpIcon(PowerUpIcon, float) override {}
 
     State state() const { return state_; }
     std::string hintText() const;

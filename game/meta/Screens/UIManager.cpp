@@ -9,6 +9,10 @@
 #include "game/arena/Installers/ArenaScene.h"
 #include "game/arena/Settings/Settings.h"
 #include "game/meta/Analytics/CarsAnalytics.h"
+#include "game/meta/Hud/BlockRaycasts.h"
+#include "game/meta/Hud/PowerUpIconRow.h"
+#include "game/meta/Hud/UIInGamePushManager.h"
+#include "game/meta/Hud/UIScoreboard.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ChestScreens.h"
 #include "game/meta/Ads/ShopWindow.h"
@@ -171,6 +175,7 @@ void UIManager::ShowGarageMenu()
 
 void UIManager::SetMapAndScoreboardVisible(bool visible)
 {
+    if (scoreboard) scoreboard->gameObject()->SetActive(visible);
     if (!minimap) return;
     if (visible) minimap->Show();
     else minimap->Hide();
@@ -195,7 +200,9 @@ float UIManager::TimeGameModeTimerLastDuration() const
     return uiTimeGamemodeTimer ? uiTimeGamemodeTimer->lastDuration() : 0.0f;
 }
 
-void UIManager::ShowInGamePush([[maybe_unused]] int index, [[maybe_unused]] int count) {}
+void UIManager::ShowInGamePush(int index, int count) { UIInGamePushManager::Show(index, count); }
+
+void UIManager::ShowPowerUpIcon(PowerUpIcon icon, float duration) { PowerUpIconRow::Show(icon, duration); }
 
 void UIManager::HapticVibro() { HalvornTools::Haptic::Vibrate(); }
 
@@ -252,6 +259,9 @@ UIManager* UIManager::Create(ArenaScene& arena)
     Engine::GameObject* core = DefaultControls::CreateUIObject("CoreGameUI", area);
     DefaultControls::Stretch(RectTransform::Of(core));
     manager->uiTimeGamemodeTimer = UITimeGamemodeTimer::Create(core->transform());
+    manager->scoreboard = UIScoreboard::Create(core->transform());
+    UIInGamePushManager::Create(core->transform());
+    PowerUpIconRow::Create(core->transform());
     core->SetActive(false);
     manager->coreGameUI = Engine::Ref<Engine::GameObject>(core);
 
@@ -273,6 +283,8 @@ UIManager* UIManager::Create(ArenaScene& arena)
     manager->returnBonusButton = chests->returnBonusButton.Get();
     manager->questChestButton = chests->questChestButton.Get();
     manager->mainMenu->PlaceCoinsButton(area, *manager);
+    // Over all of the game's interface while a toolkit window is open.
+    BlockRaycasts::Create(canvas->transform());
     return manager;
 }
 

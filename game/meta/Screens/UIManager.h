@@ -31,6 +31,7 @@ class UIProfileMenu;
 class UIQuestChestButton;
 class UIRateUsWindow;
 class UIRewardWindow;
+class UIScoreboard;
 class UISelectGameModeWindow;
 class UITimeGamemodeTimer;
 class UILastChanceMenu;
@@ -59,6 +60,7 @@ public:
     UIChestButton* returnBonusButton = nullptr;
     UIQuestChestButton* questChestButton = nullptr;
     MiniMap* minimap = nullptr;
+    UIScoreboard* scoreboard = nullptr;
     UITimeGamemodeTimer* uiTimeGamemodeTimer = nullptr;
     UIMenuBase* activeMenu = nullptr;
     UIGarageWindow* garageWindow = nullptr;
@@ -97,8 +99,9 @@ public:
     void ShowTimeGameModeTimer(float duration, std::function<void()> onTimeIsUp) override;
     void HideTimeGameModeTimer() override;
     float TimeGameModeTimerLastDuration() const override;
-    // The in-game notices are not shown yet.
+    // The notice line of a match: 0 the coin's, 1 the kill's.
     void ShowInGamePush(int index, int count) override;
+    void ShowPowerUpIcon(PowerUpIcon icon, float duration) override;
     void HapticVibro();
 
     // The screen Enter and Escape act on: the topmost shown one, or null.

@@ -1,5 +1,6 @@
 #include "game/meta/Screens/UITimeGamemodeTimer.h"
 
+#include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/DefaultControls.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Roadix {
 
@@ -30,10 +30,9 @@ void UITimeGamemodeTimer::Hide()
 
 std::string UITimeGamemodeTimer::text() const
 {
+    // Whole seconds still to go: a clock started at 360 s shows 6m 0s for its first second.
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, timeLeft_)));
-    char shown[16];
-    std::snprintf(shown, sizeof shown, "%d:%02d", seconds / 60, seconds % 60);
-    return shown;
+    return Engine::Format("{0}m {1}s", seconds / 60, seconds % 60);
 }
 
 void UITimeGamemodeTimer::Refresh()

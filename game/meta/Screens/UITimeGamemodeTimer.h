@@ -16,7 +16,7 @@ class Text;
 namespace Roadix {
 
 // The timed match's countdown at the top of the heads-up display: minutes and seconds of game
-// time left; at zero it hides and runs its callback once.
+// time left ("6m 0s"); at zero it hides and runs its callback once.
 class UITimeGamemodeTimer : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Text> timerText;

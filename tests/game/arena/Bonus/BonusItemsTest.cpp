@@ -7,6 +7,7 @@
 #include "platform/engine/sdl/Renderer.h"
 #include "platform/engine/sdl/Window.h"
 #include "tests/game/arena/Bonus/BonusFixture.h"
+#include "tests/game/arena/Game/RecordingScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Tests {
 namespace {
@@ -219,8 +222,8 @@ TEST_F(BonusItemsTest, ShrinkingItemTouchedEndsAtSizeZeroWithoutEffect)
 
 TEST_F(BonusItemsTest, CoinsGoToThePlayerOnly)
 {
-    int pushes = 0;
-    BonusCoin::playerCatchedCoin = [&](int count) { pushes += count; };
+    RecordingScreens screens;
+    context.screens = &screens;
     Car* bot = Spawn(false);
     auto coin = Make<BonusCoin>({0, 1.5f, 0});
     coin->Interact(bot);
@@ -230,10 +233,11 @@ TEST_F(BonusItemsTest, CoinsGoToThePlayerOnly)
     Car* me = Spawn(true);
     auto mine = Make<BonusCoin>({0, 1.5f, 0});
     mine->Interact(me);
-    EXPECT_EQ(pushes, 2); // shown while still flying
+    // Shown while still flying: the coin line with its count of 2.
+    EXPECT_EQ(screens.calls, std::vector<std::string>{"push 0 2"});
     Run(*mine, 2.05f);
     EXPECT_EQ(meta.coins, 1);
-    BonusCoin::playerCatchedCoin = nullptr;
+    EXPECT_EQ(screens.calls.size(), 1u);
 }
 
 TEST_F(BonusItemsTest, BoosterStartsTheCarsExecutorWithTheRowStrength)

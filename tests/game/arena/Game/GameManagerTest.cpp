@@ -5,6 +5,7 @@
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/IGameScreens.h"
 #include "game/arena/Installers/ArenaScene.h"
+#include "tests/game/arena/Game/RecordingScreens.h"
 #include "game/arena/Settings/Settings.h"
 #include "game/arena/Signals/GameSignals.h"
 #include "platform/di/BindingBuilder.h"
@@ -24,38 +25,6 @@
 using namespace Roadix;
 
 namespace {
-
-// The screens as the game manager sees them, recording what it asks.
-class RecordingScreens final : public IGameScreens {
-public:
-    void ShowMainMenu() override { calls.push_back("main menu"); }
-    void SetMapAndScoreboardVisible(bool visible) override { calls.push_back(visible ? "map on" : "map off"); }
-    void ShowLastChanceMenu() override { calls.push_back("last chance"); }
-    void ShowTimeIsUpMenu() override { calls.push_back("time is up"); }
-    void ShowTimeGameModeTimer(float duration, std::function<void()> onTimeIsUp) override
-    {
-        calls.push_back("timer " + std::to_string(static_cast<int>(duration)));
-        timerShownAt = duration;
-        timeIsUp = std::move(onTimeIsUp);
-    }
-    void HideTimeGameModeTimer() override
-    {
-        calls.push_back("timer hidden");
-        timeIsUp = nullptr;
-    }
-    float TimeGameModeTimerLastDuration() const override { return lastDuration; }
-    void ShowInGamePush(int index, int count) override
-    {
-        calls.push_back("push " + std::to_string(index) + " " + std::to_string(count));
-    }
-
-    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-
-    std::vector<std::string> calls;
-    float timerShownAt = -1;
-    float lastDuration = 0;
-    std::function<void()> timeIsUp;
-};
 
 class ScreensInstaller final : public Di::Installer {
 public:

@@ -73,6 +73,7 @@ protected:
         minimap = arena.minimap();
         Frame();
         manager = GameManager::instance();
+        container = &arena.context().container();
         ui = arena.context().container().TryResolve<UIManager>();
         meta = arena.context().container().TryResolve<PlayerMeta>();
         ASSERT_NE(manager, nullptr);
@@ -145,6 +146,7 @@ protected:
     GameManager* manager = nullptr;
     UIManager* ui = nullptr;
     PlayerMeta* meta = nullptr;
+    Di::Container* container = nullptr;
 };
 
 } // namespace Tests

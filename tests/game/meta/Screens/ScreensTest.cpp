@@ -90,9 +90,11 @@ TEST_F(ScreensTest, TheTimedMatchsEndLeadsToGameOverAndMenuGoesBackToTheMainMenu
     Press("SafeArea/MainMenu/ButtonsPanel/PlayButton");
     Press(ui->selectGameModeWindow->timeModeButton);
     ASSERT_NE(manager->playerCar(), nullptr);
-    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "6:00");
-    Step(1.0f, 359);
-    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "0:01");
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "6m 0s");
+    Step(1.0f, 1);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "5m 59s");
+    Step(1.0f, 358);
+    EXPECT_EQ(ui->uiTimeGamemodeTimer->text(), "0m 1s");
     EXPECT_FALSE(ui->gameOverWindow->visible);
     Step(1.0f, 2);
     EXPECT_EQ(manager->playerCar(), nullptr);
