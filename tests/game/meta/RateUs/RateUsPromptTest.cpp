@@ -179,7 +179,9 @@ TEST_F(RateUsPromptTest, AnyRatingEndsThePromptsAndOnlyFiveStarsOpenTheStore)
         EXPECT_EQ(record().showTimes, 4);
         EXPECT_FALSE(UIRateUsWindow::IsDue());
         // The store opens on a worker: five stars are awaited below, fewer never open it.
-        if (stars != 5) EXPECT_TRUE(opener_.Opened().empty());
+        if (stars != 5) {
+            EXPECT_TRUE(opener_.Opened().empty());
+        }
     }
     EXPECT_EQ(nextScreens, 3);
     EXPECT_EQ(RateEvents(), (std::vector<std::string>{Rated(3), Rated(1), Rated(5)}));
