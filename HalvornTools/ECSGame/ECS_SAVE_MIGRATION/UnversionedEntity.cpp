@@ -78,6 +78,23 @@ private:
     std::size_t size_ = 0;
 };
 
+// The metadata index of every entry of an entity's list; the index after the last one found is
+// tried first, as entities list their types in metadata order.
+template <class T, class IndexOf>
+void FindInMeta(const NamedList<T>& list, FoundList<T>& found, const char* what, const IndexOf& indexOf)
+{
+    int next = 0;
+    for (const auto& [name, value] : list) {
+        const int index = indexOf(name, next);
+        if (index < 0) {
+            Engine::Debug::LogError(std::string(what) + " " + name + " is not in the save's metadata, it is not saved");
+            continue;
+        }
+        found.push_back(index, &value);
+        next = index + 1;
+    }
+}
+
 // Fills an empty map in place, so that nested maps and values are built where they stay.
 void ReadInto(FieldMap& map, const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
@@ -185,11 +202,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
 {
     // In metadata order; a type the metadata does not list cannot be written.
     FoundList<FieldMap> found;
-    for (const auto& [name, map] : components) {
-        const int index = layouts.ComponentIndex(name);
-        if (index < 0) Engine::Debug::LogError("component " + name + " is not in the save's metadata, it is not saved");
-        else found.push_back(index, &map);
-    }
+    FindInMeta(components, found, "component", [&](const std::string& name, int hint) { return layouts.ComponentIndex(name, hint); });
     found.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(found.size()));
     for (const auto& [index, map] : found) {
@@ -198,11 +211,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
     }
 
     FoundList<std::vector<FieldMap>> foundBuffers;
-    for (const auto& [name, items] : buffers) {
-        const int index = layouts.BufferIndex(name);
-        if (index < 0) Engine::Debug::LogError("buffer " + name + " is not in the save's metadata, it is not saved");
-        else foundBuffers.push_back(index, &items);
-    }
+    FindInMeta(buffers, foundBuffers, "buffer", [&](const std::string& name, int hint) { return layouts.BufferIndex(name, hint); });
     foundBuffers.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(foundBuffers.size()));
     for (const auto& [index, items] : foundBuffers) {
@@ -219,19 +228,27 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
     const std::int32_t componentCount = ReadCount(br, 4);
     // A valid entity holds each saved type at most once.
     components.Reserve(static_cast<std::size_t>(std::min(componentCount, layouts.componentCount())));
+    // The writer lists indexes in ascending order; while they rise, none can repeat, and only
+    // an index out of order is looked for among those read.
+    std::int32_t last = -1;
+    bool ascending = true;
     for (std::int32_t i = 0; i < componentCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.componentCount())
             throw Reflect::FormatError("component layout index " + std::to_string(index) + " is outside the " +
                                        std::to_string(layouts.componentCount()) + " saved components");
         const Layout& layout = layouts.Component(index);
-        if (components.Contains(layout.meta->fullName))
+        ascending = ascending && index > last;
+        last = index;
+        if (!ascending && components.Contains(layout.meta->fullName))
             throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
         layouts.Charge(layout);
         ReadInto(components.Append(layout.meta->fullName), layout, br, layouts);
     }
 
     buffers.clear();
+    last = -1;
+    ascending = true;
     const std::int32_t bufferCount = ReadCount(br, 8);
     buffers.Reserve(static_cast<std::size_t>(std::min(bufferCount, layouts.bufferCount())));
     for (std::int32_t i = 0; i < bufferCount; ++i) {
@@ -240,11 +257,16 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
             throw Reflect::FormatError("buffer layout index " + std::to_string(index) + " is outside the " +
                                        std::to_string(layouts.bufferCount()) + " saved buffers");
         const Layout& layout = layouts.Buffer(index);
-        if (buffers.Contains(layout.meta->fullName))
+        ascending = ascending && index > last;
+        last = index;
+        if (!ascending && buffers.Contains(layout.meta->fullName))
             throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
         std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
         const std::int32_t itemCount = ReadCount(br, layout.minBytes);
         layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
+        // Items that take bytes are bounded by the bytes left, so room for all of them is taken
+        // at once; items of no bytes are bounded only by the budget and grow as they come.
+        if (layout.minBytes > 0) items.reserve(static_cast<std::size_t>(itemCount));
         for (std::int32_t item = 0; item < itemCount; ++item) ReadInto(items.emplace_back(), layout, br, layouts);
     }
 }
