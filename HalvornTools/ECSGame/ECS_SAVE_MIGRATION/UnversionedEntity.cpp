@@ -264,9 +264,6 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
         const std::int32_t itemCount = ReadCount(br, layout.minBytes);
         layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
-        // Items that take bytes are bounded by the bytes left, so room for all of them is taken
-        // at once; items of no bytes are bounded only by the budget and grow as they come.
-        if (layout.minBytes > 0) items.reserve(static_cast<std::size_t>(itemCount));
         for (std::int32_t item = 0; item < itemCount; ++item) ReadInto(items.emplace_back(), layout, br, layouts);
     }
 }

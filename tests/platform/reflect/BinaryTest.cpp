@@ -90,7 +90,9 @@ TEST(Binary, WriterHoldsExactlyWhatWasWrittenAcrossGrowth)
         expected.push_back(static_cast<std::uint8_t>(i));
         expected.push_back(static_cast<std::uint8_t>(i % 3));
         expected.insert(expected.end(), static_cast<std::size_t>(i % 3), 'x');
-        if (i == 500) EXPECT_EQ(w.Bytes(), expected);
+        if (i == 500) {
+            EXPECT_EQ(w.Bytes(), expected);
+        }
     }
     w.Reserve(1 << 20);
     w.WriteString(std::string(300, 'y'));
