@@ -53,6 +53,7 @@ public:
     };
     void push_back(int index, const T* value)
     {
+        sorted_ = sorted_ && (size_ == 0 || begin()[size_ - 1].first < index);
         if (heap_.empty() && size_ < kInline) {
             inline_[size_++] = Item{index, value};
             return;
@@ -66,6 +67,8 @@ public:
     const Item* end() const { return begin() + size_; }
     void SortByIndex()
     {
+        // Entities list their types in metadata order, so the list is usually sorted already.
+        if (sorted_) return;
         Item* first = heap_.empty() ? inline_ : heap_.data();
         // Indexes are distinct: any sort gives the same order.
         std::sort(first, first + size_, [](const Item& a, const Item& b) { return a.first < b.first; });
@@ -76,6 +79,7 @@ private:
     Item inline_[kInline];
     std::vector<Item> heap_;
     std::size_t size_ = 0;
+    bool sorted_ = true;
 };
 
 // The metadata index of every entry of an entity's list; the index after the last one found is
