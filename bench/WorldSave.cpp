@@ -119,9 +119,13 @@ void Finish(benchmark::State& state, std::size_t bytes)
 void BM_MemcpyFloor(benchmark::State& state)
 {
     Fixture f(static_cast<int>(state.range(0)));
-    std::vector<std::uint8_t> copy(f.bytes.size());
+    // A source of its own, sized to the file: the encoder's buffer keeps room beyond the bytes,
+    // and where that buffer happens to lie must not move the floor (copied from it, the
+    // game-sized world's 6 KB took some twenty times longer).
+    const std::vector<std::uint8_t> source(f.bytes.begin(), f.bytes.end());
+    std::vector<std::uint8_t> copy(source.size());
     for (auto _ : state) {
-        std::memcpy(copy.data(), f.bytes.data(), f.bytes.size());
+        std::memcpy(copy.data(), source.data(), source.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }

@@ -1,5 +1,6 @@
 #include "platform/reflect/Binary.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -42,8 +43,22 @@ void BinaryWriter::Write7BitEncodedInt(std::int32_t value)
 void BinaryWriter::WriteString(std::string_view utf8)
 {
     if (utf8.size() > 0x7FFFFFFF) throw FormatError("text too long to write");
+    if (utf8.size() < 0x80) {
+        // One length byte and the text in one go: names and enum values are short.
+        std::uint8_t* at = Room(1 + utf8.size());
+        *at = static_cast<std::uint8_t>(utf8.size());
+        if (!utf8.empty()) std::memcpy(at + 1, utf8.data(), utf8.size());
+        return;
+    }
     Write7BitEncodedInt(static_cast<std::int32_t>(utf8.size()));
-    bytes_.insert(bytes_.end(), utf8.begin(), utf8.end());
+    std::memcpy(Room(utf8.size()), utf8.data(), utf8.size());
+}
+
+void BinaryWriter::Grow(std::size_t count)
+{
+    // Doubling keeps a long run of small writes linear; resize zeroes only the new room.
+    const std::size_t wanted = std::max({size_ + count, 2 * bytes_.size(), std::size_t{256}});
+    bytes_.resize(std::max(wanted, bytes_.capacity()));
 }
 
 void BinaryReader::ThrowEndOfStream() { throw EndOfStreamError("Unable to read beyond the end of the stream."); }

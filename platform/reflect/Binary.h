@@ -19,7 +19,7 @@ namespace Reflect {
 class BinaryWriter {
 public:
     void WriteBoolean(bool value) { WriteByte(value ? 1 : 0); }
-    void WriteByte(std::uint8_t value) { bytes_.push_back(value); }
+    void WriteByte(std::uint8_t value) { *Room(1) = value; }
     void WriteSByte(std::int8_t value) { WriteByte(static_cast<std::uint8_t>(value)); }
     // Fails with FormatError for a lone surrogate, which UTF-8 cannot encode.
     void WriteChar(char16_t value);
@@ -35,26 +35,56 @@ public:
     void WriteDecimal(const Decimal& value);
     void WriteString(std::string_view utf8);
     void Write7BitEncodedInt(std::int32_t value);
-    void WriteBytes(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+    void WriteBytes(std::span<const std::uint8_t> bytes)
+    {
+        if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+    }
     // Room for at least count more bytes, so that a large write grows the buffer once.
-    void Reserve(std::size_t count) { bytes_.reserve(bytes_.size() + count); }
+    void Reserve(std::size_t count)
+    {
+        if (count > bytes_.size() - size_) Grow(count);
+    }
+    // Bytes written so far.
+    std::size_t Size() const { return size_; }
 
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+    // Cuts the room off, so the view holds exactly what was written.
+    const std::vector<std::uint8_t>& Bytes()
+    {
+        bytes_.resize(size_);
+        return bytes_;
+    }
+    std::vector<std::uint8_t> TakeBytes()
+    {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
+    }
 
 private:
+    // Where the next count bytes go. The buffer is kept longer than what was written, so a
+    // write is a bounds test and a copy; Bytes and TakeBytes cut it to the written length.
+    std::uint8_t* Room(std::size_t count)
+    {
+        if (count > bytes_.size() - size_) [[unlikely]]
+            Grow(count);
+        std::uint8_t* at = bytes_.data() + size_;
+        size_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
     // Inline: the save codec writes every number through here.
     void WriteLittleEndian(std::uint64_t value, int count)
     {
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + static_cast<std::size_t>(count));
+        std::uint8_t* at = Room(static_cast<std::size_t>(count));
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(bytes_.data() + at, &value, static_cast<std::size_t>(count));
+            std::memcpy(at, &value, static_cast<std::size_t>(count));
         } else {
-            for (int i = 0; i < count; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+            for (int i = 0; i < count; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
     }
+    // Written bytes, then zeroed room for the next ones.
     std::vector<std::uint8_t> bytes_;
+    std::size_t size_ = 0;
 };
 
 // Reads what BinaryWriter writes from a byte span that must outlive the reader. Reading past

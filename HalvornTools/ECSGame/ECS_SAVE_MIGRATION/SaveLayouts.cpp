@@ -1,5 +1,7 @@
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SaveLayouts.h"
 
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SameText.h"
+
 #include "platform/engine/Log.h"
 #include "platform/reflect/Errors.h"
 
@@ -48,12 +50,12 @@ SaveLayouts::SaveLayouts(const WorldMetaData& meta, Mode mode) : meta_(&meta), m
     // First match wins, in the order the format searches.
     int index = 0;
     for (const auto& layout : meta.components) {
-        componentByName_.emplace(layout.fullName, index);
+        firstComponent_.push_back(componentByName_.emplace(layout.fullName, index).second);
         structByName_.emplace(layout.fullName, index++);
     }
     int bufferIndex = 0;
     for (const auto& layout : meta.buffers) {
-        bufferByName_.emplace(layout.fullName, bufferIndex++);
+        firstBuffer_.push_back(bufferByName_.emplace(layout.fullName, bufferIndex++).second);
         structByName_.emplace(layout.fullName, index++);
     }
     for (const auto& layout : meta.serializedStructs) structByName_.emplace(layout.fullName, index++);
@@ -192,14 +194,20 @@ void SaveLayouts::Charge(const Layout& layout, std::uint64_t count) const
     valuesLeft_ -= wanted;
 }
 
-int SaveLayouts::ComponentIndex(std::string_view fullName) const
+int SaveLayouts::ComponentIndex(std::string_view fullName, int hint) const
 {
+    if (hint >= 0 && hint < componentCount() && firstComponent_[static_cast<std::size_t>(hint)] &&
+        SameText(meta_->components[static_cast<std::size_t>(hint)].fullName, fullName))
+        return hint;
     auto it = componentByName_.find(fullName);
     return it == componentByName_.end() ? -1 : it->second;
 }
 
-int SaveLayouts::BufferIndex(std::string_view fullName) const
+int SaveLayouts::BufferIndex(std::string_view fullName, int hint) const
 {
+    if (hint >= 0 && hint < bufferCount() && firstBuffer_[static_cast<std::size_t>(hint)] &&
+        SameText(meta_->buffers[static_cast<std::size_t>(hint)].fullName, fullName))
+        return hint;
     auto it = bufferByName_.find(fullName);
     return it == bufferByName_.end() ? -1 : it->second;
 }

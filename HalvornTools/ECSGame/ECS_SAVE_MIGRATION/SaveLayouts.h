@@ -68,8 +68,10 @@ public:
     const Layout& Of(const SerializedStructMetaData& layoutMeta) const;
 
     // The first component (buffer) layout of that full name, as the writer uses it; -1 if none.
-    int ComponentIndex(std::string_view fullName) const;
-    int BufferIndex(std::string_view fullName) const;
+    // The layout at hint is tried before the table: an entity lists its types in metadata
+    // order, so the one after the last found is usually the next.
+    int ComponentIndex(std::string_view fullName, int hint = -1) const;
+    int BufferIndex(std::string_view fullName, int hint = -1) const;
 
     // The metadata as written: in writing mode without the dropped fields.
     WorldMetaData WrittenMeta() const;
@@ -85,6 +87,9 @@ private:
     std::unordered_map<std::string_view, int> componentByName_;
     std::unordered_map<std::string_view, int> bufferByName_;
     std::unordered_map<std::string_view, bool> enums_;
+    // Whether the component (buffer) layout at an index is the first of its name.
+    std::vector<bool> firstComponent_;
+    std::vector<bool> firstBuffer_;
     mutable std::vector<std::unique_ptr<Layout>> extra_;
     mutable std::uint64_t valuesLeft_ = kValueAllowance;
 };

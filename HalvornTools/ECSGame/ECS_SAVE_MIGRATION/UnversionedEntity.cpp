@@ -53,6 +53,7 @@ public:
     };
     void push_back(int index, const T* value)
     {
+        sorted_ = sorted_ && (size_ == 0 || begin()[size_ - 1].first < index);
         if (heap_.empty() && size_ < kInline) {
             inline_[size_++] = Item{index, value};
             return;
@@ -66,6 +67,8 @@ public:
     const Item* end() const { return begin() + size_; }
     void SortByIndex()
     {
+        // Entities list their types in metadata order, so the list is usually sorted already.
+        if (sorted_) return;
         Item* first = heap_.empty() ? inline_ : heap_.data();
         // Indexes are distinct: any sort gives the same order.
         std::sort(first, first + size_, [](const Item& a, const Item& b) { return a.first < b.first; });
@@ -76,7 +79,25 @@ private:
     Item inline_[kInline];
     std::vector<Item> heap_;
     std::size_t size_ = 0;
+    bool sorted_ = true;
 };
+
+// The metadata index of every entry of an entity's list; the index after the last one found is
+// tried first, as entities list their types in metadata order.
+template <class T, class IndexOf>
+void FindInMeta(const NamedList<T>& list, FoundList<T>& found, const char* what, const IndexOf& indexOf)
+{
+    int next = 0;
+    for (const auto& [name, value] : list) {
+        const int index = indexOf(name, next);
+        if (index < 0) {
+            Engine::Debug::LogError(std::string(what) + " " + name + " is not in the save's metadata, it is not saved");
+            continue;
+        }
+        found.push_back(index, &value);
+        next = index + 1;
+    }
+}
 
 // Fills an empty map in place, so that nested maps and values are built where they stay.
 void ReadInto(FieldMap& map, const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
@@ -185,11 +206,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
 {
     // In metadata order; a type the metadata does not list cannot be written.
     FoundList<FieldMap> found;
-    for (const auto& [name, map] : components) {
-        const int index = layouts.ComponentIndex(name);
-        if (index < 0) Engine::Debug::LogError("component " + name + " is not in the save's metadata, it is not saved");
-        else found.push_back(index, &map);
-    }
+    FindInMeta(components, found, "component", [&](const std::string& name, int hint) { return layouts.ComponentIndex(name, hint); });
     found.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(found.size()));
     for (const auto& [index, map] : found) {
@@ -198,11 +215,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
     }
 
     FoundList<std::vector<FieldMap>> foundBuffers;
-    for (const auto& [name, items] : buffers) {
-        const int index = layouts.BufferIndex(name);
-        if (index < 0) Engine::Debug::LogError("buffer " + name + " is not in the save's metadata, it is not saved");
-        else foundBuffers.push_back(index, &items);
-    }
+    FindInMeta(buffers, foundBuffers, "buffer", [&](const std::string& name, int hint) { return layouts.BufferIndex(name, hint); });
     foundBuffers.SortByIndex();
     bw.WriteInt32(static_cast<std::int32_t>(foundBuffers.size()));
     for (const auto& [index, items] : foundBuffers) {
@@ -219,19 +232,27 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
     const std::int32_t componentCount = ReadCount(br, 4);
     // A valid entity holds each saved type at most once.
     components.Reserve(static_cast<std::size_t>(std::min(componentCount, layouts.componentCount())));
+    // The writer lists indexes in ascending order; while they rise, none can repeat, and only
+    // an index out of order is looked for among those read.
+    std::int32_t last = -1;
+    bool ascending = true;
     for (std::int32_t i = 0; i < componentCount; ++i) {
         const std::int32_t index = br.ReadInt32();
         if (index < 0 || index >= layouts.componentCount())
             throw Reflect::FormatError("component layout index " + std::to_string(index) + " is outside the " +
                                        std::to_string(layouts.componentCount()) + " saved components");
         const Layout& layout = layouts.Component(index);
-        if (components.Contains(layout.meta->fullName))
+        ascending = ascending && index > last;
+        last = index;
+        if (!ascending && components.Contains(layout.meta->fullName))
             throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
         layouts.Charge(layout);
         ReadInto(components.Append(layout.meta->fullName), layout, br, layouts);
     }
 
     buffers.clear();
+    last = -1;
+    ascending = true;
     const std::int32_t bufferCount = ReadCount(br, 8);
     buffers.Reserve(static_cast<std::size_t>(std::min(bufferCount, layouts.bufferCount())));
     for (std::int32_t i = 0; i < bufferCount; ++i) {
@@ -240,7 +261,9 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
             throw Reflect::FormatError("buffer layout index " + std::to_string(index) + " is outside the " +
                                        std::to_string(layouts.bufferCount()) + " saved buffers");
         const Layout& layout = layouts.Buffer(index);
-        if (buffers.Contains(layout.meta->fullName))
+        ascending = ascending && index > last;
+        last = index;
+        if (!ascending && buffers.Contains(layout.meta->fullName))
             throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
         std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
         const std::int32_t itemCount = ReadCount(br, layout.minBytes);

@@ -113,7 +113,7 @@ FieldMap::FieldMap(std::initializer_list<Entry> entries)
 UnversionedValue* FieldMap::Find(std::string_view name)
 {
     for (auto& entry : entries_)
-        if (entry.name == name) return &entry.value;
+        if (SameText(entry.name, name)) return &entry.value;
     return nullptr;
 }
 

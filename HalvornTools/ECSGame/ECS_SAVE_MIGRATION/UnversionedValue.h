@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SameText.h"
 #include "platform/reflect/Decimal.h"
 
 #include <cstdint>
@@ -108,9 +109,9 @@ public:
     // holds it), then at every entry; size() when absent.
     std::size_t IndexOf(std::string_view name, std::size_t hint) const
     {
-        if (hint < entries_.size() && SameName(entries_[hint].name, name)) return hint;
+        if (hint < entries_.size() && SameText(entries_[hint].name, name)) return hint;
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (SameName(entries_[i].name, name)) return i;
+            if (SameText(entries_[i].name, name)) return i;
         return entries_.size();
     }
     const UnversionedValue& ValueAt(std::size_t index) const { return entries_[index].value; }
@@ -128,15 +129,6 @@ public:
     friend bool operator==(const FieldMap& a, const FieldMap& b);
 
 private:
-    // Field names are short: a plain loop beats a call to memcmp.
-    static bool SameName(const std::string& a, std::string_view b)
-    {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < b.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-
     std::vector<Entry> entries_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace HalvornTools::ECSGame::DataMigration {
@@ -26,6 +27,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 
 // Every entity record takes at least its two counts.
 constexpr std::size_t kMinEntityBytes = 8;
+// Entities written before the writer's room is sized for the rest.
+constexpr std::size_t kSampleEntities = 64;
 
 } // namespace
 
@@ -34,7 +37,15 @@ void UnversionedWorldData::Write(Reflect::BinaryWriter& bw) const
     SaveLayouts layouts(meta, SaveLayouts::Mode::Writing);
     layouts.WrittenMeta().Write(bw);
     bw.WriteInt32(static_cast<std::int32_t>(entities.size()));
-    for (const auto& entity : entities) entity.Write(bw, layouts);
+    // The first entities tell how many bytes one takes; room for the rest is taken at once.
+    const std::size_t start = bw.Size();
+    const std::size_t sample = std::min(entities.size(), kSampleEntities);
+    for (std::size_t i = 0; i < sample; ++i) entities[i].Write(bw, layouts);
+    if (sample > 0 && sample < entities.size()) {
+        const std::size_t perEntity = (bw.Size() - start) / sample + 1;
+        bw.Reserve(perEntity * (entities.size() - sample) / 8 * 9);
+    }
+    for (std::size_t i = sample; i < entities.size(); ++i) entities[i].Write(bw, layouts);
 }
 
 void UnversionedWorldData::Read(Reflect::BinaryReader& br)

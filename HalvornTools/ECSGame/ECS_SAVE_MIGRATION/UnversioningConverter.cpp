@@ -1,11 +1,13 @@
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 
 #include "HalvornTools/ECSGame/Shared/DataVersion.h"
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SameText.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/Errors.h"
 #include "platform/reflect/Registry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -17,19 +19,30 @@ using Reflect::TypeDescription;
 
 namespace {
 
-// Zeroed storage for one object of a described type, aligned for any record.
+// Zeroed storage for one object of a described type, aligned for any record; small records
+// (nearly all) are kept on the stack.
 class Scratch {
 public:
     explicit Scratch(const TypeDescription& type)
-        : words_((std::max<std::size_t>(type.size, 1) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
     {
+        const std::size_t size = std::max<std::size_t>(type.size, 1);
+        if (size <= sizeof inline_) {
+            std::memset(inline_, 0, size);
+            data_ = inline_;
+        } else {
+            heap_.resize((size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+            data_ = heap_.data();
+        }
     }
-    void* data() { return words_.data(); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    void* data() { return data_; }
 
 private:
-    std::vector<std::max_align_t> words_;
+    alignas(std::max_align_t) std::byte inline_[256];
+    std::vector<std::max_align_t> heap_;
+    void* data_ = nullptr;
 };
-
 
 UnversionedValue FromBoxedPrimitive(const Reflect::Value& value)
 {
@@ -120,6 +133,40 @@ std::optional<std::int64_t> ParseNumber(const std::string& text)
 }
 
 } // namespace
+
+// The bindings of the saved types met in one rebind, by saved full name. Entities list their
+// types in the same order, so the binding used at the same position for the previous entity
+// is tried before the table.
+class UnversioningConverter::Bindings {
+public:
+    Bindings(const WorldMetaDataUtils& savedTypes, bool buffers) : savedTypes_(savedTypes), buffers_(buffers) {}
+
+    const RecordBinding& Of(const std::string& name, std::size_t position)
+    {
+        if (position < recent_.size() && recent_[position].second != nullptr && SameText(recent_[position].first, name))
+            return *recent_[position].second;
+        auto it = byName_.find(name);
+        if (it == byName_.end()) it = byName_.emplace(name, Bind(name)).first;
+        if (position >= recent_.size()) recent_.resize(position + 1);
+        recent_[position] = {it->first, &it->second};
+        return it->second;
+    }
+
+private:
+    RecordBinding Bind(const std::string& name) const
+    {
+        const TypeDescription* type = GetType(name);
+        if (type == nullptr || !(buffers_ ? savedTypes_.IsBufferItemType(type) : savedTypes_.IsComponentType(type)))
+            return {};
+        return BindRecord(*type, savedTypes_);
+    }
+
+    const WorldMetaDataUtils& savedTypes_;
+    bool buffers_;
+    // Map nodes do not move, so the recent entries may point at their keys and values.
+    std::unordered_map<std::string, RecordBinding> byName_;
+    std::vector<std::pair<std::string_view, const RecordBinding*>> recent_;
+};
 
 UnversionedWorldData UnversioningConverter::VersionedToUnversioned()
 {
@@ -231,20 +278,8 @@ bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const Typ
 {
     // Only the current types take saved values: those of the saved-type registry and its codec.
     const bool known = type.registry == &savedTypes.registry();
-    if (auto kind = known ? savedTypes.PrimitiveKindOfType(&type) : std::nullopt) {
-        if (saved.IsNone()) return false;
-        if (!saved.IsPrimitive())
-            throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
-        if (WritePrimitiveAt(*kind, saved, address)) return true;
-        // The same type or a widening conversion; a narrower field cannot take the saved value.
-        try {
-            type.Unbox(ToBoxedPrimitive(saved), address);
-        } catch (const Reflect::InvalidCastError&) {
-            Engine::Debug::LogError(Engine::Format("Cant version {0}, type = {1}", saved.ToString(), type.fullName));
-            return false;
-        }
-        return true;
-    }
+    if (auto kind = known ? savedTypes.PrimitiveKindOfType(&type) : std::nullopt)
+        return ConvertPrimitiveInto(*kind, saved, type, address);
     if (known && savedTypes.IsRegisteredEnum(&type)) {
         const std::string* name = saved.AsText();
         if (name == nullptr) throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
@@ -264,19 +299,59 @@ bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const Typ
     return false;
 }
 
+bool UnversioningConverter::ConvertPrimitiveInto(PrimitiveKind kind, const UnversionedValue& saved,
+                                                 const TypeDescription& type, void* address)
+{
+    if (saved.IsNone()) return false;
+    if (!saved.IsPrimitive()) throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
+    if (WritePrimitiveAt(kind, saved, address)) return true;
+    // The same type or a widening conversion; a narrower field cannot take the saved value.
+    try {
+        type.Unbox(ToBoxedPrimitive(saved), address);
+    } catch (const Reflect::InvalidCastError&) {
+        Engine::Debug::LogError(Engine::Format("Cant version {0}, type = {1}", saved.ToString(), type.fullName));
+        return false;
+    }
+    return true;
+}
+
+UnversioningConverter::RecordBinding UnversioningConverter::BindRecord(const TypeDescription& type,
+                                                                     const WorldMetaDataUtils& savedTypes)
+{
+    RecordBinding binding;
+    binding.type = &type;
+    for (const auto* field : savedTypes.FieldsOf(type)) {
+        if (!Savable(*field, savedTypes)) continue;
+        const TypeDescription* declared = field->DeclaredType();
+        std::optional<PrimitiveKind> primitive;
+        if (declared->registry == &savedTypes.registry()) primitive = savedTypes.PrimitiveKindOfType(declared);
+        binding.fields.push_back({field, declared, primitive});
+    }
+    return binding;
+}
+
+bool UnversioningConverter::ConvertFieldsInto(const FieldMap& saved, const RecordBinding& binding, void* address,
+                                              const WorldMetaDataUtils& savedTypes)
+{
+    bool converted = true;
+    for (const FieldBinding& bound : binding.fields) {
+        const UnversionedValue* entry = saved.Find(bound.field->name);
+        if (entry == nullptr)
+            throw Reflect::FormatError("field " + bound.field->name + " of " + binding.type->fullName + " is not in the save");
+        void* at = bound.field->Address(address);
+        const bool ok = bound.primitive ? ConvertPrimitiveInto(*bound.primitive, *entry, *bound.declared, at)
+                                        : ConvertInto(*entry, *bound.declared, at, savedTypes);
+        converted = ok && converted;
+    }
+    return converted;
+}
+
 bool UnversioningConverter::ConvertRecordInto(const FieldMap& saved, const TypeDescription& type, void* address,
                                               const WorldMetaDataUtils& savedTypes)
 {
     // A nested value that cannot be converted keeps its default and fails the whole record, so
     // the loss is reported rather than silent.
-    bool converted = true;
-    for (const auto* field : savedTypes.FieldsOf(type)) {
-        if (!Savable(*field, savedTypes)) continue;
-        const UnversionedValue* entry = saved.Find(field->name);
-        if (entry == nullptr) throw Reflect::FormatError("field " + field->name + " of " + type.fullName + " is not in the save");
-        converted = ConvertInto(*entry, *field->DeclaredType(), field->Address(address), savedTypes) && converted;
-    }
-    return converted;
+    return ConvertFieldsInto(saved, BindRecord(type, savedTypes), address, savedTypes);
 }
 
 Reflect::Value UnversioningConverter::UnversionedToVersioned(const UnversionedValue& unversionedValue,
@@ -307,64 +382,71 @@ bool UnversioningConverter::UnversionedToVersioned(const UnversionedWorldData& u
     bool result = true;
     const std::vector<Ecs::Entity> existing = world.GetAllEntities();
     world.DestroyEntities(existing);
+    Bindings components(savedTypes, false);
+    Bindings buffers(savedTypes, true);
     for (const UnversionedEntity& saved : unversionedWorld.entities) {
         const Ecs::Entity entity = world.CreateEntity();
+        std::size_t position = 0;
         for (const auto& [name, fields] : saved.components)
-            result = RebindComponent(world, entity, name, fields, savedTypes) && result;
-        for (const auto& [name, items] : saved.buffers) result = RebindBuffer(world, entity, name, items, savedTypes) && result;
+            result = RebindComponent(world, entity, name, fields, components.Of(name, position++), savedTypes) && result;
+        position = 0;
+        for (const auto& [name, items] : saved.buffers)
+            result = RebindBuffer(world, entity, name, items, buffers.Of(name, position++), savedTypes) && result;
     }
     return result;
 }
 
 bool UnversioningConverter::RebindComponent(Ecs::World& world, Ecs::Entity entity, const std::string& name,
-                                            const FieldMap& saved, const WorldMetaDataUtils& savedTypes)
+                                            const FieldMap& saved, const RecordBinding& binding,
+                                            const WorldMetaDataUtils& savedTypes)
 {
-    const TypeDescription* type = GetType(name);
-    if (type == nullptr || !savedTypes.IsComponentType(type)) {
+    if (binding.type == nullptr) {
         Engine::Debug::LogError("componentType " + name + " does not exist in current version");
         return false;
     }
-    std::vector<const Reflect::FieldDescription*> fields;
-    for (const auto* field : savedTypes.FieldsOf(*type))
-        if (Savable(*field, savedTypes)) fields.push_back(field);
-    if (fields.size() != saved.size()) {
+    const TypeDescription& type = *binding.type;
+    if (binding.fields.size() != saved.size()) {
         Engine::Debug::LogError("componentType " + name + " fileds count changed " +
-                                Engine::Format("({0} in curr version, {1} in save)", fields.size(), saved.size()));
+                                Engine::Format("({0} in curr version, {1} in save)", binding.fields.size(), saved.size()));
         return false;
     }
     bool result = true;
-    Scratch value(*type);
-    for (const auto* field : fields) {
-        const UnversionedValue* entry = saved.Find(field->name);
+    Scratch value(type);
+    for (const FieldBinding& bound : binding.fields) {
+        const UnversionedValue* entry = saved.Find(bound.field->name);
         if (entry == nullptr) {
-            Engine::Debug::LogError("field " + field->name + " does not exist in component " + name);
+            Engine::Debug::LogError("field " + bound.field->name + " does not exist in component " + name);
             result = false;
             continue;
         }
-        if (!ConvertInto(*entry, *field->DeclaredType(), field->Address(value.data()), savedTypes)) {
+        void* at = bound.field->Address(value.data());
+        const bool converted = bound.primitive ? ConvertPrimitiveInto(*bound.primitive, *entry, *bound.declared, at)
+                                               : ConvertInto(*entry, *bound.declared, at, savedTypes);
+        if (!converted) {
             Engine::Debug::LogError(Engine::Format("value {0} of field {1} of component {2} cant be converted to versioned",
-                                                   entry->ToString(), field->name, name));
+                                                   entry->ToString(), bound.field->name, name));
             result = false;
         }
     }
-    world.AddComponent(entity, *type);
-    std::memcpy(world.GetComponentDataRaw(entity, *type), value.data(), type->size);
+    world.AddComponent(entity, type);
+    std::memcpy(world.GetComponentDataRaw(entity, type), value.data(), type.size);
     return result;
 }
 
 bool UnversioningConverter::RebindBuffer(Ecs::World& world, Ecs::Entity entity, const std::string& name,
-                                         const std::vector<FieldMap>& saved, const WorldMetaDataUtils& savedTypes)
+                                         const std::vector<FieldMap>& saved, const RecordBinding& binding,
+                                         const WorldMetaDataUtils& savedTypes)
 {
-    const TypeDescription* type = GetType(name);
-    if (type == nullptr || !savedTypes.IsBufferItemType(type)) {
+    if (binding.type == nullptr) {
         Engine::Debug::LogError("buffer " + name + " does not exist in current version");
         return false;
     }
-    Ecs::UntypedBuffer buffer = world.AddBuffer(entity, *type);
+    const TypeDescription& type = *binding.type;
+    Ecs::UntypedBuffer buffer = world.AddBuffer(entity, type);
     bool result = true;
     for (const FieldMap& item : saved) {
-        Scratch element(*type);
-        if (!ConvertRecordInto(item, *type, element.data(), savedTypes)) {
+        Scratch element(type);
+        if (!ConvertFieldsInto(item, binding, element.data(), savedTypes)) {
             Engine::Debug::LogError(Engine::Format("value {0} of buffer {1} cant be converted to versioned",
                                                    DebugText(item, 0), name));
             result = false;

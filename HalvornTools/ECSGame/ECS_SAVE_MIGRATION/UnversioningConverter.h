@@ -6,6 +6,7 @@
 #include "platform/reflect/Value.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,15 +65,37 @@ public:
     static bool Savable(const Reflect::FieldDescription& field, const WorldMetaDataUtils& savedTypes);
 
 private:
+    // How the saved values of one component or buffer type go into the current type, found once
+    // per rebind rather than per entity.
+    struct FieldBinding {
+        const Reflect::FieldDescription* field;
+        const Reflect::TypeDescription* declared;
+        // The codec primitive the field is, when it is one of the current types.
+        std::optional<PrimitiveKind> primitive;
+    };
+    struct RecordBinding {
+        // Null when the saved name is no current component (or buffer element) type.
+        const Reflect::TypeDescription* type = nullptr;
+        // The savable fields of the current type, in declaration order.
+        std::vector<FieldBinding> fields;
+    };
+    class Bindings;
+
     // Writes a saved value into the object of `type` at address; false (logged) when it cannot.
     static bool ConvertInto(const UnversionedValue& saved, const Reflect::TypeDescription& type, void* address,
                             const WorldMetaDataUtils& savedTypes);
     static bool ConvertRecordInto(const FieldMap& saved, const Reflect::TypeDescription& type, void* address,
                                   const WorldMetaDataUtils& savedTypes);
+    static RecordBinding BindRecord(const Reflect::TypeDescription& type, const WorldMetaDataUtils& savedTypes);
+    static bool ConvertPrimitiveInto(PrimitiveKind kind, const UnversionedValue& saved, const Reflect::TypeDescription& type,
+                                     void* address);
+    static bool ConvertFieldsInto(const FieldMap& saved, const RecordBinding& binding, void* address,
+                                  const WorldMetaDataUtils& savedTypes);
     static bool RebindComponent(Ecs::World& world, Ecs::Entity entity, const std::string& name, const FieldMap& saved,
-                                const WorldMetaDataUtils& savedTypes);
+                                const RecordBinding& binding, const WorldMetaDataUtils& savedTypes);
     static bool RebindBuffer(Ecs::World& world, Ecs::Entity entity, const std::string& name,
-                             const std::vector<FieldMap>& saved, const WorldMetaDataUtils& savedTypes);
+                             const std::vector<FieldMap>& saved, const RecordBinding& binding,
+                             const WorldMetaDataUtils& savedTypes);
 
     static inline std::unordered_map<std::string, const Reflect::TypeDescription*> types;
     static inline std::shared_ptr<const WorldMetaDataUtils> typesSource;

@@ -16,13 +16,6 @@ const std::array<PrimitiveKind, 8> kKinds = {PrimitiveKind::Boolean, PrimitiveKi
                                              PrimitiveKind::Decimal, PrimitiveKind::Double, PrimitiveKind::Single,
                                              PrimitiveKind::Int32,   PrimitiveKind::Int64};
 
-template <class T> const T& Expect(const UnversionedValue& value, PrimitiveKind kind)
-{
-    if (const T* v = value.GetIf<T>()) return *v;
-    throw Reflect::InvalidCastError("a value of " + value.TypeName() + " cannot be saved as " +
-                                    WorldMetaDataUtils::PrimitiveTypeName(kind));
-}
-
 bool Contains(const std::vector<const TypeDescription*>& list, const TypeDescription* type)
 {
     return type != nullptr && std::find(list.begin(), list.end(), type) != list.end();
@@ -80,19 +73,12 @@ void WorldMetaDataUtils::WritePrimitive(Reflect::BinaryWriter& bw, const Unversi
     WritePrimitive(bw, *kind, value);
 }
 
-void WorldMetaDataUtils::WritePrimitive(Reflect::BinaryWriter& bw, PrimitiveKind kind, const UnversionedValue& value)
+void WorldMetaDataUtils::ThrowNotOfKind(const UnversionedValue& value, PrimitiveKind kind)
 {
-    switch (kind) {
-    case PrimitiveKind::Boolean: bw.WriteBoolean(Expect<bool>(value, kind)); break;
-    case PrimitiveKind::Byte: bw.WriteByte(Expect<std::uint8_t>(value, kind)); break;
-    case PrimitiveKind::Char: bw.WriteChar(Expect<char16_t>(value, kind)); break;
-    case PrimitiveKind::Decimal: bw.WriteDecimal(Expect<Reflect::Decimal>(value, kind)); break;
-    case PrimitiveKind::Double: bw.WriteDouble(Expect<double>(value, kind)); break;
-    case PrimitiveKind::Single: bw.WriteSingle(Expect<float>(value, kind)); break;
-    case PrimitiveKind::Int32: bw.WriteInt32(Expect<std::int32_t>(value, kind)); break;
-    case PrimitiveKind::Int64: bw.WriteInt64(Expect<std::int64_t>(value, kind)); break;
-    }
+    throw Reflect::InvalidCastError("a value of " + value.TypeName() + " cannot be saved as " + PrimitiveTypeName(kind));
 }
+
+void WorldMetaDataUtils::ThrowUnknownPrimitive() { throw Reflect::FormatError("unknown primitive"); }
 
 UnversionedValue WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, std::string_view typeFullName)
 {
@@ -106,22 +92,6 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, Pr
     UnversionedValue value;
     ReadPrimitive(br, kind, value);
     return value;
-}
-
-void WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind, UnversionedValue& into)
-{
-    auto& storage = into.storage();
-    switch (kind) {
-    case PrimitiveKind::Boolean: storage.emplace<bool>(br.ReadBoolean()); return;
-    case PrimitiveKind::Byte: storage.emplace<std::uint8_t>(br.ReadByte()); return;
-    case PrimitiveKind::Char: storage.emplace<char16_t>(br.ReadChar()); return;
-    case PrimitiveKind::Decimal: storage.emplace<Reflect::Decimal>(br.ReadDecimal()); return;
-    case PrimitiveKind::Double: storage.emplace<double>(br.ReadDouble()); return;
-    case PrimitiveKind::Single: storage.emplace<float>(br.ReadSingle()); return;
-    case PrimitiveKind::Int32: storage.emplace<std::int32_t>(br.ReadInt32()); return;
-    case PrimitiveKind::Int64: storage.emplace<std::int64_t>(br.ReadInt64()); return;
-    }
-    throw Reflect::FormatError("unknown primitive");
 }
 
 UnversionedValue WorldMetaDataUtils::DefaultPrimitive(PrimitiveKind kind)

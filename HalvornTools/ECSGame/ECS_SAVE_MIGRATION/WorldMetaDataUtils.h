@@ -44,13 +44,40 @@ public:
     // Written by the value's own primitive type; a value that is none, a text or a map throws
     // Reflect::InvalidCastError.
     static void WritePrimitive(Reflect::BinaryWriter& bw, const UnversionedValue& value);
-    // Written as `kind`; a value of another kind throws Reflect::InvalidCastError.
-    static void WritePrimitive(Reflect::BinaryWriter& bw, PrimitiveKind kind, const UnversionedValue& value);
+    // Written as `kind`; a value of another kind throws Reflect::InvalidCastError. Inline: the
+    // save codec writes every primitive through here.
+    static void WritePrimitive(Reflect::BinaryWriter& bw, PrimitiveKind kind, const UnversionedValue& value)
+    {
+        switch (kind) {
+        case PrimitiveKind::Boolean: return bw.WriteBoolean(Expect<bool>(value, kind));
+        case PrimitiveKind::Byte: return bw.WriteByte(Expect<std::uint8_t>(value, kind));
+        case PrimitiveKind::Char: return bw.WriteChar(Expect<char16_t>(value, kind));
+        case PrimitiveKind::Decimal: return bw.WriteDecimal(Expect<Reflect::Decimal>(value, kind));
+        case PrimitiveKind::Double: return bw.WriteDouble(Expect<double>(value, kind));
+        case PrimitiveKind::Single: return bw.WriteSingle(Expect<float>(value, kind));
+        case PrimitiveKind::Int32: return bw.WriteInt32(Expect<std::int32_t>(value, kind));
+        case PrimitiveKind::Int64: return bw.WriteInt64(Expect<std::int64_t>(value, kind));
+        }
+    }
     // An unknown type name throws Reflect::FormatError.
     static UnversionedValue ReadPrimitive(Reflect::BinaryReader& br, std::string_view typeFullName);
     static UnversionedValue ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind);
-    // The same, stored into a value in place (the reader's hot path).
-    static void ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind, UnversionedValue& into);
+    // The same, stored into a value in place (the reader's hot path, inline).
+    static void ReadPrimitive(Reflect::BinaryReader& br, PrimitiveKind kind, UnversionedValue& into)
+    {
+        auto& storage = into.storage();
+        switch (kind) {
+        case PrimitiveKind::Boolean: storage.emplace<bool>(br.ReadBoolean()); return;
+        case PrimitiveKind::Byte: storage.emplace<std::uint8_t>(br.ReadByte()); return;
+        case PrimitiveKind::Char: storage.emplace<char16_t>(br.ReadChar()); return;
+        case PrimitiveKind::Decimal: storage.emplace<Reflect::Decimal>(br.ReadDecimal()); return;
+        case PrimitiveKind::Double: storage.emplace<double>(br.ReadDouble()); return;
+        case PrimitiveKind::Single: storage.emplace<float>(br.ReadSingle()); return;
+        case PrimitiveKind::Int32: storage.emplace<std::int32_t>(br.ReadInt32()); return;
+        case PrimitiveKind::Int64: storage.emplace<std::int64_t>(br.ReadInt64()); return;
+        }
+        ThrowUnknownPrimitive();
+    }
     // The all-zero value of a primitive.
     static UnversionedValue DefaultPrimitive(PrimitiveKind kind);
     // Bytes a value of that primitive takes at least.
@@ -94,6 +121,15 @@ public:
     bool SerializedStructDataTypeAllowed(const Reflect::TypeDescription* type, std::string* builder) const;
 
 private:
+    template <class T> static const T& Expect(const UnversionedValue& value, PrimitiveKind kind)
+    {
+        if (const T* v = value.GetIf<T>()) [[likely]]
+            return *v;
+        ThrowNotOfKind(value, kind);
+    }
+    [[noreturn]] static void ThrowNotOfKind(const UnversionedValue& value, PrimitiveKind kind);
+    [[noreturn]] static void ThrowUnknownPrimitive();
+
     bool Referenced(const Reflect::TypeDescription* candidate) const;
 
     const Reflect::Registry* registry_;

@@ -77,4 +77,31 @@ TEST(Binary, DecimalIsFourWords)
     EXPECT_THROW(bad.ReadDecimal(), Reflect::FormatError);
 }
 
+TEST(Binary, WriterHoldsExactlyWhatWasWrittenAcrossGrowth)
+{
+    // The writer keeps room ahead of what it wrote; no view of its bytes may show that room.
+    BinaryWriter w;
+    w.WriteInt32(7);
+    EXPECT_EQ(w.Bytes(), (Bytes{7, 0, 0, 0}));
+    Bytes expected{7, 0, 0, 0};
+    for (int i = 0; i < 1000; ++i) {
+        w.WriteByte(static_cast<std::uint8_t>(i));
+        w.WriteString(std::string(static_cast<std::size_t>(i % 3), 'x'));
+        expected.push_back(static_cast<std::uint8_t>(i));
+        expected.push_back(static_cast<std::uint8_t>(i % 3));
+        expected.insert(expected.end(), static_cast<std::size_t>(i % 3), 'x');
+        if (i == 500) {
+            EXPECT_EQ(w.Bytes(), expected);
+        }
+    }
+    w.Reserve(1 << 20);
+    w.WriteString(std::string(300, 'y'));
+    expected.push_back(0xAC);
+    expected.push_back(0x02);
+    expected.insert(expected.end(), 300, 'y');
+    EXPECT_EQ(w.Size(), expected.size());
+    EXPECT_EQ(w.TakeBytes(), expected);
+    EXPECT_EQ(w.Size(), 0u);
+}
+
 } // namespace
