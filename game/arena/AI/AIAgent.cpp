@@ -76,6 +76,12 @@ void AIAgent::OnDestroy()
     registered = false;
 }
 
+const void* AIAgent::KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list)
+{
+    // The list's number in the low bits, always clear in a collider's address.
+    return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(collider) | list);
+}
+
 void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
 {
     std::vector<Sensed>* list = nullptr;
@@ -98,7 +104,7 @@ void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
     // A circle is reported once per cell it shares with the sensing circle: most reports
     // repeat one already listed, told apart before anything is read from the circle.
     const ICollisionEngineCollider* sensed = &collider;
-    const void* key = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(sensed) | number);
+    const void* key = KeyOf(sensed, number);
     if (Lists(*list, sensed, key)) return;
     Sensed entry{sensed, collider.Center(), {}};
     if (list == &foundEnemy) entry.car = Engine::Ref<Car>(collider.GetParent<Car>());
@@ -106,15 +112,21 @@ void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
     list->push_back(std::move(entry));
 }
 
-bool AIAgent::Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key) const
+bool AIAgent::Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key)
 {
     if (!list.empty() && list.back().collider == collider) return true;
-    if (sensedIndex_.size() == foundBonus.size() + foundObstacle.size() + foundEnemy.size()) {
-        const int at = sensedIndex_.Find(key);
-        return at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)].collider == collider;
+    // The lists were changed from outside (an entry added or taken out): index them afresh.
+    if (sensedIndex_.size() != foundEnemy.size() + foundBonus.size() + foundObstacle.size()) {
+        sensedIndex_.Clear();
+        std::uintptr_t number = 0;
+        for (const std::vector<Sensed>* each : {&foundEnemy, &foundBonus, &foundObstacle}) {
+            for (std::size_t i = 0; i < each->size(); ++i)
+                sensedIndex_.Put(KeyOf((*each)[i].collider, number), static_cast<int>(i));
+            ++number;
+        }
     }
-    // The lists were changed from outside: the index no longer tells.
-    return std::any_of(list.begin(), list.end(), [collider](const Sensed& known) { return known.collider == collider; });
+    const int at = sensedIndex_.Find(key);
+    return at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)].collider == collider;
 }
 
 Car* AIAgent::SelfCar() const { return selfCar.Get(); }

@@ -87,7 +87,9 @@ private:
     void UpdateSenseCollider();
     void ClearFoundLists();
     // Whether list holds collider already (key: its entry in sensedIndex_).
-    bool Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key) const;
+    bool Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key);
+    // The key in sensedIndex_ of a collider in list number list (0 enemies, 1 items, 2 obstacles).
+    static const void* KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list);
     Engine::Vector3 Position() const;
     Engine::Vector3 Forward() const;
 
@@ -99,7 +101,9 @@ private:
     Engine::Ref<Car> selfCar;
     std::shared_ptr<CollisionEngineCircleCollider> senseCollider;
     Sensed bonusTarget;
-    // Each listed circle's place in its list, under its address marked with the list.
+    // Each listed circle's place in its list, under its address marked with the list. In step
+    // with the lists while only OnSenseCollision and the tick change them; indexed afresh when
+    // their sizes show another change.
     AddressIndex sensedIndex_;
     bool registered = false;
 };
