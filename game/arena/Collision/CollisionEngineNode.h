@@ -14,7 +14,7 @@ namespace Roadix {
 class CollisionEngineCollider;
 
 // One square cell of the collision grid: the colliders whose cell range contains it, in the
-// order they were filed. What a walk reads comes first and shares one cache line.
+// order they were filed. What a walk reads comes first, so that it shares the first cache line.
 class CollisionEngineNode {
 public:
     struct Index {
@@ -55,8 +55,7 @@ public:
     // its first row one where it begins along z. A false answer is exact; a true one only
     // says the cell is worth a walk.
     bool MayReport(Index min) const { return startCounts_[WalkNeeds(min)] > 0; }
-    // Asks for what a walk of the cell reads, when there is something to walk: the keys and
-    // the first entries.
+    // Asks for the first entries of the cell, when there is something to walk.
     void Prefetch(Index min) const
     {
         if (!MayReport(min)) return;
