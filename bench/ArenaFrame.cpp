@@ -25,10 +25,12 @@
 
 #include "HalvornTools/CoreTypes.h"
 #include "HalvornTools/debug/BalanceSettings.h"
+#include "game/arena/Collision/CollisionEngine.h"
 #include "game/arena/Game/ArenaSeed.h"
 #include "game/arena/Game/GameManager.h"
 #include "game/arena/Installers/ArenaScene.h"
 #include "game/arena/Settings/Settings.h"
+#include "platform/di/SceneContext.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
@@ -46,6 +48,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -118,6 +121,7 @@ public:
         if (spread) Spread(scene.settings(), static_cast<float>(cars) / kPopulations[0]);
         scene.Start();
         runtime_->Step(kFrameDt); // the container starts: the background game
+        collisions_ = scene.context().container().TryResolve<Roadix::CollisionEngine>();
         manager_ = Roadix::GameManager::instance();
         if (manager_) manager_->StartInfinityGame();
     }
@@ -158,6 +162,7 @@ public:
         double stepCpu = 0;  // the step's thread CPU time
         double frameCpu = 0;
         int replaced = 0;    // cars that died since the last frame
+        std::uint64_t contacts = 0; // contacts the collision engine reported in the frame
     };
 
     // Cars lost since the last frame are replaced before it, outside the timing, so every
@@ -174,6 +179,7 @@ public:
     Times Frame()
     {
         const int replaced = HoldPopulation();
+        const std::uint64_t contactsBefore = collisions_ ? collisions_->ContactsReported() : 0;
         Engine::Input::Current().BeginFrame();
         renderStart_ = renderEnd_ = {};
         const double cpuBegin = ThreadCpuMs();
@@ -192,6 +198,7 @@ public:
         t.stepCpu = stepCpuEnd - stepCpuBegin;
         t.frameCpu = cpuEnd - cpuBegin;
         t.replaced = replaced;
+        t.contacts = collisions_ ? collisions_->ContactsReported() - contactsBefore : 0;
         t.frame = Ms(end - begin);
         t.step = Ms(stepEnd - stepBegin);
         t.render = renderEnd_ > renderStart_ ? Ms(renderEnd_ - renderStart_) : 0.0;
@@ -205,6 +212,7 @@ private:
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::Window> window_;
     Roadix::GameManager* manager_ = nullptr;
+    Roadix::CollisionEngine* collisions_ = nullptr;
     Clock::time_point renderStart_{};
     Clock::time_point renderEnd_{};
 };
@@ -215,6 +223,8 @@ struct Row {
     double drawP50 = 0, drawP99 = 0;
     double frameP50 = 0, frameP99 = 0, frameCpuP99 = 0;
     double deaths = 0; // cars replaced per frame, in the logic run
+    double contactsPerCar = 0;   // contacts reported per car and frame, in the logic run
+    double contactsPerFrame = 0; // and in all
 };
 std::map<int, Row> g_rows;
 std::map<int, double> g_spreadLogicP50;
@@ -224,13 +234,15 @@ struct Samples {
     std::vector<double> wall, cpu;
     double carsSum = 0;
     int replaced = 0;
+    double contacts = 0;
 
-    void Add(double wallMs, double cpuMs, int cars, int replacedCars)
+    void Add(double wallMs, double cpuMs, int cars, int replacedCars, std::uint64_t frameContacts = 0)
     {
         wall.push_back(wallMs);
         cpu.push_back(cpuMs);
         carsSum += cars;
         replaced += replacedCars;
+        contacts += static_cast<double>(frameContacts);
     }
     double cars() const { return carsSum / static_cast<double>(wall.size()); }
     double perFrame(int count) const { return count / static_cast<double>(wall.size()); }
@@ -254,7 +266,7 @@ void Logic(benchmark::State& state, bool spread)
     for (auto _ : state) {
         const ArenaRun::Times t = run.Frame();
         state.SetIterationTime(t.step / 1000.0);
-        logic.Add(t.step, t.stepCpu, run.cars(), t.replaced);
+        logic.Add(t.step, t.stepCpu, run.cars(), t.replaced, t.contacts);
     }
     if (spread) {
         g_spreadLogicP50[cars] = Percentile(logic.wall, 50);
@@ -264,6 +276,7 @@ void Logic(benchmark::State& state, bool spread)
         state.counters["cars"] = logic.cars();
         state.counters["deaths_per_frame"] = logic.perFrame(logic.replaced);
         state.counters["logic_us_per_car"] = 1000.0 * g_spreadLogicP50[cars] / logic.cars();
+        state.counters["contacts_per_car_frame"] = logic.contacts / static_cast<double>(logic.wall.size()) / logic.cars();
         return;
     }
     Row& row = g_rows[cars];
@@ -271,6 +284,8 @@ void Logic(benchmark::State& state, bool spread)
     row.logicP99 = Percentile(logic.wall, 99);
     row.logicCpuP99 = Percentile(logic.cpu, 99);
     row.deaths = logic.perFrame(logic.replaced);
+    row.contactsPerFrame = logic.contacts / static_cast<double>(logic.wall.size());
+    row.contactsPerCar = row.contactsPerFrame / logic.cars();
     state.counters["logic_p50_ms"] = row.logicP50;
     state.counters["logic_p99_ms"] = row.logicP99;
     state.counters["logic_cpu_p50_ms"] = Percentile(logic.cpu, 50);
@@ -279,6 +294,8 @@ void Logic(benchmark::State& state, bool spread)
     state.counters["cars"] = logic.cars();
     state.counters["deaths_per_frame"] = row.deaths;
     state.counters["logic_us_per_car"] = 1000.0 * row.logicP50 / logic.cars();
+    state.counters["contacts_per_car_frame"] = row.contactsPerCar;
+    state.counters["logic_ns_per_contact"] = 1e6 * row.logicP50 / row.contactsPerFrame;
 }
 
 void ArenaLogic(benchmark::State& state) { Logic(state, false); }
@@ -390,6 +407,12 @@ void PrintSummary()
         low = &row;
         lowCars = cars;
     }
+    std::printf("Contacts the collision engine reported (callback calls) per car and frame, and the logic's p50\n"
+                "per contact: when the second stays flat, the cost per car grows with what each car touches:\n");
+    for (const auto& [cars, row] : g_rows)
+        if (row.contactsPerCar > 0)
+            std::printf("%5d  %.1f contacts/car/frame, %.1f ns logic/contact\n", cars, row.contactsPerCar,
+                        1e6 * row.logicP50 / row.contactsPerFrame);
     if (!g_spreadLogicP50.empty()) {
         std::printf("Logic p50 with the map and its contents grown with the cars (the default density):\n");
         for (const auto& [cars, ms] : g_spreadLogicP50)

@@ -12,7 +12,9 @@
 // distinct (active, touched) pairs in every frame; the program fails otherwise.
 //
 // Read the printed table: update and query time of the engine and of brute force as ratios
-// to the tree's, measured in this one run.
+// to the tree's, measured in this one run. The engine and the tree run several repetitions,
+// shuffled together so that changes of load on a shared machine fall on both; the ratios
+// come from the medians.
 
 #include "game/arena/Collision/CollisionEngine.h"
 #include "game/arena/Collision/CollisionLayers.h"
@@ -405,10 +407,27 @@ void CheckAgreement(int scale)
 struct Times {
     double update = 0, query = 0; // seconds per frame
 };
-std::map<std::pair<std::string, int>, Times>& Results()
+// Every repetition of each benchmark, in the order they ran.
+std::map<std::pair<std::string, int>, std::vector<Times>>& Results()
 {
-    static std::map<std::pair<std::string, int>, Times> results;
+    static std::map<std::pair<std::string, int>, std::vector<Times>> results;
     return results;
+}
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+// The median update and the median query time over the repetitions.
+Times MedianOf(const std::vector<Times>& runs)
+{
+    std::vector<double> update, query;
+    for (const Times& t : runs) {
+        update.push_back(t.update);
+        query.push_back(t.query);
+    }
+    return Times{Median(update), Median(query)};
 }
 
 template <class Replay> void Run(benchmark::State& state, const char* name)
@@ -445,7 +464,7 @@ template <class Replay> void Run(benchmark::State& state, const char* name)
         ++runs;
     }
     const double frames = static_cast<double>(runs) * static_cast<double>(trace.frames.size() - 1);
-    Results()[{name, scale}] = Times{update / frames, query / frames};
+    Results()[{name, scale}].push_back(Times{update / frames, query / frames});
     state.counters["update_us_per_frame"] = update / frames * 1e6;
     state.counters["query_us_per_frame"] = query / frames * 1e6;
 }
@@ -454,27 +473,40 @@ void BM_Grid(benchmark::State& state) { Run<EngineReplay>(state, "grid"); }
 void BM_Tree(benchmark::State& state) { Run<TreeReplay>(state, "tree"); }
 void BM_Brute(benchmark::State& state) { Run<BruteReplay>(state, "brute"); }
 
-BENCHMARK(BM_Grid)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Grid)->Arg(25)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tree)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tree)->Arg(25)->Iterations(3)->Unit(benchmark::kMillisecond);
+// The engine and the tree are repeated, their repetitions shuffled together (see main), so
+// that both meet the same changes of load on a shared machine.
+constexpr int kRepetitions = 7;
+BENCHMARK(BM_Grid)->Arg(1)->Arg(5)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid)->Arg(25)->Iterations(3)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tree)->Arg(1)->Arg(5)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tree)->Arg(25)->Iterations(3)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Brute)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Brute)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintRatios()
 {
-    std::printf("\nTime per frame as a ratio to the tree's (below 1 is faster than the tree)\n");
-    std::printf("%-6s %-6s %10s %10s %10s\n", "scale", "impl", "update", "query", "total");
+    std::printf("\nTime per frame as a ratio to the tree's (below 1 is faster than the tree), from the medians\n"
+                "of the repetitions; range: the total of the engine's fastest and slowest repetition\n"
+                "against the tree's median\n");
+    std::printf("%-6s %-6s %10s %10s %10s %16s\n", "scale", "impl", "update", "query", "total", "range");
     for (int scale : {1, 5, 25}) {
         auto tree = Results().find({"tree", scale});
         if (tree == Results().end()) continue;
-        const Times t = tree->second;
+        const Times t = MedianOf(tree->second);
         for (const char* name : {"grid", "brute"}) {
             auto it = Results().find({name, scale});
             if (it == Results().end()) continue;
-            const Times o = it->second;
-            std::printf("x%-5d %-6s %10.3f %10.3f %10.3f\n", scale, name, o.update / t.update, o.query / t.query,
-                        (o.update + o.query) / (t.update + t.query));
+            const Times o = MedianOf(it->second);
+            double low = 1e300, high = 0;
+            for (const Times& a : it->second) {
+                const double ratio = (a.update + a.query) / (t.update + t.query);
+                low = std::min(low, ratio);
+                high = std::max(high, ratio);
+            }
+            char range[32] = "-";
+            if (it->second.size() > 1) std::snprintf(range, sizeof range, "%.3f..%.3f", low, high);
+            std::printf("x%-5d %-6s %10.3f %10.3f %10.3f %16s\n", scale, name, o.update / t.update, o.query / t.query,
+                        (o.update + o.query) / (t.update + t.query), range);
         }
     }
 }
@@ -486,6 +518,14 @@ int main(int argc, char** argv)
     // ROADIX_BENCH_NO_CHECK=1 skips the check, for profiling the timed replays alone.
     if (!std::getenv("ROADIX_BENCH_NO_CHECK"))
         for (int scale : {1, 5, 25}) CheckAgreement(scale);
+    // Repetitions run shuffled together unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(),
+                     [](const char* a) { return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0; }))
+        args.insert(args.begin() + 1, interleave);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

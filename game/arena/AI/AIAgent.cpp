@@ -23,12 +23,6 @@ using Engine::Vector3;
 constexpr float kLeadDistance = 9;
 constexpr float kAttackDistanceSqr = 121;
 
-void AddOnce(std::vector<AIAgent::Sensed>& list, AIAgent::Sensed entry)
-{
-    for (const auto& known : list)
-        if (known.collider == entry.collider) return;
-    list.push_back(std::move(entry));
-}
 } // namespace
 
 void AIAgent::Inject(Di::Container& container)
@@ -82,18 +76,57 @@ void AIAgent::OnDestroy()
     registered = false;
 }
 
+const void* AIAgent::KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list)
+{
+    // The list's number in the low bits, always clear in a collider's address.
+    return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(collider) | list);
+}
+
 void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
 {
-    Sensed entry{&collider, collider.Center(), {}};
+    std::vector<Sensed>* list = nullptr;
+    std::uintptr_t number = 0;
     switch (collider.Layer()) {
     case CollisionLayers::kCarHead:
-        entry.car = Engine::Ref<Car>(collider.GetParent<Car>());
-        AddOnce(foundEnemy, std::move(entry));
+        list = &foundEnemy;
+        number = 0;
         break;
-    case CollisionLayers::kBonus: AddOnce(foundBonus, std::move(entry)); break;
-    case CollisionLayers::kSolid: AddOnce(foundObstacle, std::move(entry)); break;
-    default: break; // magnet and sensing circles
+    case CollisionLayers::kBonus:
+        list = &foundBonus;
+        number = 1;
+        break;
+    case CollisionLayers::kSolid:
+        list = &foundObstacle;
+        number = 2;
+        break;
+    default: return; // magnet and sensing circles
     }
+    // A circle is reported once per cell it shares with the sensing circle: most reports
+    // repeat one already listed, told apart before anything is read from the circle.
+    const ICollisionEngineCollider* sensed = &collider;
+    const void* key = KeyOf(sensed, number);
+    if (Lists(*list, sensed, key)) return;
+    Sensed entry{sensed, collider.Center(), {}};
+    if (list == &foundEnemy) entry.car = Engine::Ref<Car>(collider.GetParent<Car>());
+    sensedIndex_.Put(key, static_cast<int>(list->size()));
+    list->push_back(std::move(entry));
+}
+
+bool AIAgent::Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key)
+{
+    if (!list.empty() && list.back().collider == collider) return true;
+    // The lists were changed from outside (an entry added or taken out): index them afresh.
+    if (sensedIndex_.size() != foundEnemy.size() + foundBonus.size() + foundObstacle.size()) {
+        sensedIndex_.Clear();
+        std::uintptr_t number = 0;
+        for (const std::vector<Sensed>* each : {&foundEnemy, &foundBonus, &foundObstacle}) {
+            for (std::size_t i = 0; i < each->size(); ++i)
+                sensedIndex_.Put(KeyOf((*each)[i].collider, number), static_cast<int>(i));
+            ++number;
+        }
+    }
+    const int at = sensedIndex_.Find(key);
+    return at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)].collider == collider;
 }
 
 Car* AIAgent::SelfCar() const { return selfCar.Get(); }
@@ -227,6 +260,7 @@ void AIAgent::ClearFoundLists()
     foundBonus.clear();
     foundObstacle.clear();
     foundEnemy.clear();
+    sensedIndex_.Clear();
 }
 
 void AIAgent::DrawDebug()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/arena/AI/AddressIndex.h"
 #include "game/arena/Collision/CollisionEngineCircleCollider.h"
 #include "game/arena/Collision/IDebuggable.h"
 #include "platform/di/Container.h"
@@ -75,7 +76,8 @@ public:
     Car* SelfCar() const;
     const std::shared_ptr<CollisionEngineCircleCollider>& SenseCollider() const { return senseCollider; }
     const Sensed& BonusTarget() const { return bonusTarget; }
-    // What the sensing circle touched in the last collision tick, each once, in the order reported.
+    // What the sensing circle touched in the last collision tick, each once, in the order
+    // reported. Filled by OnSenseCollision, emptied by the driver's tick.
     std::vector<Sensed> foundBonus;
     std::vector<Sensed> foundObstacle;
     std::vector<Sensed> foundEnemy;
@@ -84,6 +86,10 @@ private:
     void AddSenseCollider();
     void UpdateSenseCollider();
     void ClearFoundLists();
+    // Whether list holds collider already (key: its entry in sensedIndex_).
+    bool Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key);
+    // The key in sensedIndex_ of a collider in list number list (0 enemies, 1 items, 2 obstacles).
+    static const void* KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list);
     Engine::Vector3 Position() const;
     Engine::Vector3 Forward() const;
 
@@ -95,6 +101,10 @@ private:
     Engine::Ref<Car> selfCar;
     std::shared_ptr<CollisionEngineCircleCollider> senseCollider;
     Sensed bonusTarget;
+    // Each listed circle's place in its list, under its address marked with the list. In step
+    // with the lists while only OnSenseCollision and the tick change them; indexed afresh when
+    // their sizes show another change.
+    AddressIndex sensedIndex_;
     bool registered = false;
 };
 

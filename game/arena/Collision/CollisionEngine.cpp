@@ -78,6 +78,13 @@ void CollisionEngine::UnregisterCollider(CollisionEngineCollider* collider)
     collidersForRemove_.push_back(std::move(held));
 }
 
+std::uint64_t CollisionEngine::ContactsReported() const
+{
+    std::uint64_t reports = 0;
+    for (const CollisionEngineNode& node : grid_->nodes) reports += node.ContactsReported();
+    return reports;
+}
+
 bool CollisionEngine::Disabled() const
 {
     const Settings* settings = settings_.Get();

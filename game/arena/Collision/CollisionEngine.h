@@ -8,6 +8,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     std::size_t collidersCount() const { return colliders_.size(); }
     std::size_t activeCollidersCount() const { return activeColliders_.size(); }
     std::size_t removeQueueCount() const { return collidersForRemove_.size(); }
+    // Contacts reported by every tick so far (each callback call counts): what a tick's cost
+    // grows with besides the colliders.
+    std::uint64_t ContactsReported() const;
 
     // Expires with the engine: objects that may outlive it (components of the scene) test it
     // before they call in.

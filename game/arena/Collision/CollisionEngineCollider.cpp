@@ -79,12 +79,7 @@ void CollisionEngineCollider::RefreshEntries()
     if (!grid_ || !filed_) return;
     const CollisionEngineNode::Entry fresh = MakeEntry();
     for (int x = MinAABB.x; x <= MaxAABB.x; ++x)
-        for (int z = MinAABB.y; z <= MaxAABB.y; ++z)
-            for (CollisionEngineNode::Entry& entry : grid_->Node(x, z).colliders)
-                if (entry.collider == this) {
-                    entry = fresh;
-                    break;
-                }
+        for (int z = MinAABB.y; z <= MaxAABB.y; ++z) grid_->Node(x, z).RefreshEntry(fresh);
 }
 
 void CollisionEngineCollider::Remove()
@@ -102,11 +97,11 @@ void CollisionEngineCollider::Tick()
     // Each cell's list lives in its own block: asking for all of them first lets the loads
     // overlap instead of waiting for one cell after the other.
     for (int x = min.x; x <= max.x; ++x)
-        for (int z = min.y; z <= max.y; ++z) __builtin_prefetch(grid.Node(x, z).colliders.data());
+        for (int z = min.y; z <= max.y; ++z) grid.Node(x, z).Prefetch(min);
     for (int x = min.x; x <= max.x; ++x) {
         for (int z = min.y; z <= max.y; ++z) {
             CollisionEngineNode& node = grid.Node(x, z);
-            if (node.IsEmpty()) continue;
+            if (!node.MayReport(MinAABB)) continue;
             node.CheckForIntersect(*this);
             if (IsRemoved) return;
         }

@@ -10,26 +10,46 @@ namespace Roadix {
 
 void CollisionEngineNode::RegisterCollider(CollisionEngineCollider* collider)
 {
+    static_assert(sizeof(startCounts_) / sizeof(int) == kStartsMask + 1, "one count per need");
     Changing();
     colliders.push_back(collider->MakeEntry());
+    CountStarts(StartsOf(colliders.back()), 1);
     ++version;
+}
+
+std::size_t CollisionEngineNode::IndexOf(const CollisionEngineCollider* collider) const
+{
+    std::size_t i = 0;
+    while (i < colliders.size() && colliders[i].collider != collider) ++i;
+    return i;
 }
 
 void CollisionEngineNode::UnregisterCollider(CollisionEngineCollider* collider)
 {
-    auto it = std::find_if(colliders.begin(), colliders.end(), [collider](const Entry& e) { return e.collider == collider; });
-    if (it != colliders.end()) {
-        Changing();
-        // Swap with the last: the cell's order is free, and this keeps removal cheap.
-        if (it + 1 != colliders.end()) *it = colliders.back();
-        colliders.pop_back();
-        ++version;
-    }
+    const std::size_t index = IndexOf(collider);
+    if (index == colliders.size()) return;
+    Changing();
+    CountStarts(StartsOf(colliders[index]), -1);
+    // Swap with the last: the cell's order is free, and this keeps removal cheap.
+    if (index + 1 != colliders.size()) colliders[index] = colliders.back();
+    colliders.pop_back();
+    ++version;
+}
+
+void CollisionEngineNode::RefreshEntry(const Entry& fresh)
+{
+    const std::size_t index = IndexOf(fresh.collider);
+    if (index == colliders.size()) return;
+    const std::uintptr_t was = StartsOf(colliders[index]), is = StartsOf(fresh);
+    colliders[index] = fresh;
+    if (was == is) return;
+    CountStarts(was, -1);
+    CountStarts(is, 1);
 }
 
 bool CollisionEngineNode::Contains(const CollisionEngineCollider* collider) const
 {
-    return std::any_of(colliders.begin(), colliders.end(), [collider](const Entry& e) { return e.collider == collider; });
+    return IndexOf(collider) != colliders.size();
 }
 
 void CollisionEngineNode::Changing()
@@ -70,6 +90,7 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
         // While the list holds, the cell's copy says whether other was removed (the collider
         // keeps it current), without a read of other itself.
         if (version == held ? colliders[index].removed : other->IsRemoved) return;
+        ++reports_;
         collider.InvokeAction(*other);
     }
 }
@@ -77,9 +98,11 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
 void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
+    const std::uintptr_t needs = WalkNeeds(minA);
     const std::size_t count = colliders.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = colliders[i];
+        if ((StartsOf(entry) & needs) != needs) continue;
         const int shared = SharedHere(pos, minA, maxA, entry.min, entry.max);
         if (shared == 0 || !collider.Touches(entry)) continue;
         // The callbacks may change this cell. While its list holds (no collider filed in or
@@ -101,6 +124,7 @@ void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
             if (collider.IsRemoved) return;
             if (version == held) {
                 const Entry& next = colliders[j];
+                if ((StartsOf(next) & needs) != needs) continue;
                 const int times = SharedHere(pos, minA, maxA, next.min, next.max);
                 if (times > 0 && collider.Touches(next)) Report(collider, j, times, held);
             } else {
@@ -109,6 +133,7 @@ void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
                 if (times == 0 || !collider.Touches(next)) continue;
                 for (int k = 0; k < times; ++k) {
                     if (collider.IsRemoved || next.IsRemoved) break;
+                    ++reports_;
                     collider.InvokeAction(next);
                 }
             }

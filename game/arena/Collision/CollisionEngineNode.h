@@ -4,6 +4,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@ namespace Roadix {
 class CollisionEngineCollider;
 
 // One square cell of the collision grid: the colliders whose cell range contains it, in the
-// order they were filed.
+// order they were filed. What a walk reads comes first, so that it shares the first cache line.
 class CollisionEngineNode {
 public:
     struct Index {
@@ -43,8 +44,25 @@ public:
 
     void RegisterCollider(CollisionEngineCollider* collider);
     void UnregisterCollider(CollisionEngineCollider* collider);
+    // Replaces the copy of fresh.collider, which is filed here with the same cell range.
+    void RefreshEntry(const Entry& fresh);
     bool IsEmpty() const { return colliders.empty(); }
     bool Contains(const CollisionEngineCollider* collider) const;
+
+    // Whether a collider whose range begins at min may have a contact reported in this cell.
+    // A pair is reported in the first cell it shares; beyond the first column of the
+    // walker's range that can only be a cell where the other's range begins along x, beyond
+    // its first row one where it begins along z. A false answer is exact; a true one only
+    // says the cell is worth a walk.
+    bool MayReport(Index min) const { return startCounts_[WalkNeeds(min)] > 0; }
+    // Asks for the first entries of the cell, when there is something to walk.
+    void Prefetch(Index min) const
+    {
+        if (!MayReport(min)) return;
+        const char* entries = reinterpret_cast<const char*>(colliders.data());
+        const std::size_t bytes = std::min<std::size_t>(colliders.size() * sizeof(Entry), kPrefetchedEntryBytes);
+        for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(entries + at);
+    }
 
     // Tests collider against every other collider of the cell, calling its callback for each
     // contact; stops once collider is removed. A pair sharing several cells is reported once
@@ -54,12 +72,22 @@ public:
     void CheckForIntersect(CollisionEngineCollider& collider);
 
     void DrawDebug() const;
+    // Contacts this cell's walks have reported so far (each callback call counts).
+    std::uint64_t ContactsReported() const { return reports_; }
 
-    bool IsRemoved = false;
-    std::vector<Entry> colliders;
+private:
+    // Per need (see WalkNeeds), how many entries meet it, so walks skip cells without
+    // reading them.
+    int startCounts_[4] = {};
+    int walks_ = 0;
+
+public:
     // Bumped whenever a collider is filed in or out, so a walk knows whether its list held.
     std::uint32_t version = 0;
     Index pos;
+
+    std::vector<Entry> colliders;
+    bool IsRemoved = false;
     float nodeSize = 5;
     float mapHalfLength = 0;
     float mapHalfWidth = 0;
@@ -72,7 +100,28 @@ private:
     // Reports the collider at index times, while neither side is removed.
     void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
 
-    int walks_ = 0;
+    // What the walker's place in its range asks of an entry's start: kStartsX beyond the
+    // first column, kStartsZ beyond the first row.
+    static constexpr std::uintptr_t kStartsX = 1, kStartsZ = 2, kStartsMask = 3;
+    static constexpr std::size_t kPrefetchedEntryBytes = 256;
+    std::uintptr_t WalkNeeds(Index min) const
+    {
+        return (pos.x != min.x ? kStartsX : 0) | (pos.y != min.y ? kStartsZ : 0);
+    }
+    // Where the entry's range begins relative to this cell.
+    std::uintptr_t StartsOf(const Entry& entry) const
+    {
+        return (entry.min.x == pos.x ? kStartsX : 0) | (entry.min.y == pos.y ? kStartsZ : 0);
+    }
+    std::size_t IndexOf(const CollisionEngineCollider* collider) const;
+    // Adds delta to the count of every need the starts meet.
+    void CountStarts(std::uintptr_t starts, int delta)
+    {
+        for (std::uintptr_t needs = 0; needs <= kStartsMask; ++needs)
+            if ((starts & needs) == needs) startCounts_[needs] += delta;
+    }
+
+    std::uint64_t reports_ = 0;
     std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> kept_;
 };
 

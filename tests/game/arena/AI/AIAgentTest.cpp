@@ -247,6 +247,50 @@ TEST_F(AIAgentTest, TheSensingCircleSeesOtherCarsButNotItsOwn)
     EXPECT_TRUE(manager.Agents().empty());
 }
 
+TEST_F(AIAgentTest, EachSensedCircleIsListedOnceInTheOrderItWasFirstReported)
+{
+    AIAgent* agent = Driver();
+    using Roadix::CollisionLayers;
+    std::vector<std::shared_ptr<Roadix::CollisionEngineCircleCollider>> items;
+    for (int i = 0; i < 100; ++i)
+        items.push_back(engine->CreateCircleCollider(nullptr, {static_cast<float>(i), 0, 40}, 1, nullptr, true,
+                                                     CollisionLayers::kBonus, CollisionLayers::kEverything));
+    auto wall = engine->CreateCircleCollider(nullptr, {0, 0, -40}, 1, nullptr, true, CollisionLayers::kSolid,
+                                             CollisionLayers::kEverything);
+    // Each item once per cell it shares with the sensing circle (in a row), the wall between
+    // them, then all of them again from the last.
+    for (auto& item : items) {
+        agent->OnSenseCollision(*item);
+        agent->OnSenseCollision(*item);
+        agent->OnSenseCollision(*wall);
+    }
+    for (auto it = items.rbegin(); it != items.rend(); ++it) agent->OnSenseCollision(**it);
+    ASSERT_EQ(agent->foundBonus.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(agent->foundBonus[i].collider, items[i].get()) << i;
+        EXPECT_EQ(agent->foundBonus[i].center, items[i]->Center()) << i;
+    }
+    ASSERT_EQ(agent->foundObstacle.size(), 1u);
+    EXPECT_TRUE(agent->foundEnemy.empty());
+
+    // A list changed from outside still lists each circle once.
+    agent->foundBonus.erase(agent->foundBonus.begin());
+    agent->OnSenseCollision(*items[0]);
+    agent->OnSenseCollision(*items[1]);
+    ASSERT_EQ(agent->foundBonus.size(), items.size());
+    EXPECT_EQ(agent->foundBonus.back().collider, items[0].get());
+
+    // The driver's tick forgets what was sensed: the next report lists it again.
+    manager.Tick();
+    EXPECT_TRUE(agent->foundBonus.empty());
+    agent->OnSenseCollision(*items[5]);
+    agent->OnSenseCollision(*items[5]);
+    ASSERT_EQ(agent->foundBonus.size(), 1u);
+    EXPECT_EQ(agent->foundBonus[0].collider, items[5].get());
+    for (auto& item : items) engine->RemoveCollider(item);
+    engine->RemoveCollider(wall);
+}
+
 TEST_F(AIAgentTest, ComputerDrivenCarsMadeThroughTheContainerGetADriver)
 {
     Di::Container container;
