@@ -1,0 +1,254 @@
+// Cold start of the game to its first frame, headless, in a fresh data folder and in one that
+// holds a save from an earlier run. Target: under 300 ms.
+//
+//  - ColdStartProcess: the built game is started as a new process with
+//    `--headless --frames 1 --data-dir DIR` and timed from the spawn to its exit. That is the
+//    whole life of the program: loading and static set-up, main's work up to the first frame
+//    presented, then the quit (the save and preferences written) and the teardown, so it is an
+//    upper bound of the time to the first frame.
+//  - ColdStartInProcess: what main does, in this process, phase by phase: the engine
+//    (Runtime), the headless window, SetUpGame (the game scene loaded: arena, meta game, UI,
+//    the world save read or the default world built), the first frame (events, Step, Present),
+//    then the quit and the teardown. The time is the first four; the counters give every phase
+//    in ms. The first run in a process also pays the one-time work (type descriptions,
+//    resources read from disk), so it is kept apart and printed after the runs.
+// After the runs the program prints the breakdown and the target.
+
+#include "app/GameSetup.h"
+
+#include "HalvornTools/debug/BalanceSettings.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/GameLoop.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/sdl/Input.h"
+#include "platform/engine/sdl/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kTargetMs = 300;
+constexpr int kRuns = 10;
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A folder of its own under the temporary folder, removed with the object.
+class Folder {
+public:
+    explicit Folder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("roadix-coldstart-" + std::to_string(::getpid()) + "-" + name))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs the built game for one headless frame with that data folder; the wall time from the
+// spawn to its exit. Throws when it cannot start or does not end with 0.
+Clock::duration RunGameOnce(const std::filesystem::path& data)
+{
+    const std::string dataDir = data.string();
+    std::vector<std::string> args = {ROADIX_GAME_BINARY, "--headless", "--frames", "1", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto took = Clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " did not end with 0");
+    return took;
+}
+
+// Phases of one start in this process, in ms.
+struct Phases {
+    double runtime = 0;
+    double window = 0;
+    double setUp = 0;
+    double firstFrame = 0;
+    double quit = 0;
+    double teardown = 0;
+    double toFirstFrame() const { return runtime + window + setUp + firstFrame; }
+};
+
+// main's start as Run in app/main.cpp does it, timed phase by phase.
+Phases StartInProcess(const std::filesystem::path& data)
+{
+    Engine::Files::SetPersistentDataPath(data);
+    Engine::PlayerPrefs::SetFilePath(data / "prefs.json");
+    Engine::Resources::SetDirectory(ROADIX_GAME_RESOURCES_DIR);
+    // Settings objects found by an earlier start are forgotten, as in a new process.
+    HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+
+    Phases phases;
+    auto mark = Clock::now();
+    auto lap = [&mark](double& into) {
+        const auto now = Clock::now();
+        into = Ms(now - mark);
+        mark = now;
+    };
+    auto runtime = std::make_unique<Engine::Runtime>();
+    lap(phases.runtime);
+    auto window = std::make_unique<Engine::Window>(Engine::WindowOptions{.headless = true});
+    lap(phases.window);
+    Roadix::SetUpGame(*runtime);
+    lap(phases.setUp);
+    window->PollEvents(Engine::Input::Current());
+    window->BeginFrame(Engine::Color::black);
+    runtime->Step(1.0f / 60.0f);
+    window->Present();
+    lap(phases.firstFrame);
+    runtime->Quit();
+    lap(phases.quit);
+    window.reset();
+    runtime.reset();
+    lap(phases.teardown);
+
+    HalvornTools::DebugTools::BalanceSettingsBase::ResetForTests();
+    Engine::PlayerPrefs::SetFilePath({});
+    Engine::Files::SetPersistentDataPath({});
+    return phases;
+}
+
+std::map<std::string, double> processMedians;
+std::optional<Phases> firstInProcess;
+std::map<std::string, Phases> inProcessMedians;
+
+void ColdStartProcess(benchmark::State& state, bool withSave)
+{
+    Folder data(withSave ? "process-save" : "process-fresh");
+    if (withSave) RunGameOnce(data.path());
+    std::vector<double> runs;
+    for (auto _ : state) {
+        if (!withSave) {
+            std::filesystem::remove_all(data.path());
+            std::filesystem::create_directories(data.path());
+        }
+        const Clock::duration took = RunGameOnce(data.path());
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        runs.push_back(Ms(took));
+    }
+    if (withSave && !std::filesystem::exists(data.path() / "SaveWorld.dat"))
+        state.SkipWithError("the game wrote no save");
+    state.counters["p50_ms"] = Median(runs);
+    state.counters["max_ms"] = *std::max_element(runs.begin(), runs.end());
+    processMedians[withSave ? "with a save" : "fresh"] = Median(runs);
+}
+
+void ColdStartInProcess(benchmark::State& state, bool withSave)
+{
+    Folder data(withSave ? "inprocess-save" : "inprocess-fresh");
+    if (withSave) StartInProcess(data.path());
+    std::vector<Phases> runs;
+    for (auto _ : state) {
+        if (!withSave) {
+            std::filesystem::remove_all(data.path());
+            std::filesystem::create_directories(data.path());
+        }
+        const Phases phases = StartInProcess(data.path());
+        if (!firstInProcess) firstInProcess = phases;
+        state.SetIterationTime(phases.toFirstFrame() / 1000.0);
+        runs.push_back(phases);
+    }
+    auto median = [&runs](double Phases::*field) {
+        std::vector<double> values;
+        for (const Phases& phases : runs) values.push_back(phases.*field);
+        return Median(values);
+    };
+    Phases medians{median(&Phases::runtime), median(&Phases::window), median(&Phases::setUp),
+                   median(&Phases::firstFrame), median(&Phases::quit), median(&Phases::teardown)};
+    state.counters["runtime_ms"] = medians.runtime;
+    state.counters["window_ms"] = medians.window;
+    state.counters["setup_ms"] = medians.setUp;
+    state.counters["frame1_ms"] = medians.firstFrame;
+    state.counters["quit_ms"] = medians.quit;
+    state.counters["teardown_ms"] = medians.teardown;
+    inProcessMedians[withSave ? "with a save" : "fresh"] = medians;
+}
+
+void PrintPhases(const char* name, const Phases& phases)
+{
+    std::printf("  %-26s runtime %6.1f  window %6.1f  SetUpGame %6.1f  frame 1 %6.1f  = %6.1f;"
+                "  quit %6.1f  teardown %6.1f\n",
+                name, phases.runtime, phases.window, phases.setUp, phases.firstFrame, phases.toFirstFrame(), phases.quit,
+                phases.teardown);
+}
+
+void PrintSummary()
+{
+    std::printf("\nCold start to the first frame, ms (target under %.0f ms).\n", kTargetMs);
+    std::printf("The game as a new process, spawn to exit (p50):\n");
+    for (const auto& [name, ms] : processMedians)
+        std::printf("  %-26s %6.1f  %s\n", name.c_str(), ms, ms < kTargetMs ? "meets the target" : "MISSES the target");
+    std::printf("In this process, by phase (p50):\n");
+    for (const auto& [name, phases] : inProcessMedians) PrintPhases(name.c_str(), phases);
+    if (firstInProcess) PrintPhases("first start in the process", *firstInProcess);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("ColdStartProcess/fresh", ColdStartProcess, false)
+        ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ColdStartProcess/with_save", ColdStartProcess, true)
+        ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ColdStartInProcess/fresh", ColdStartInProcess, false)
+        ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ColdStartInProcess/with_save", ColdStartInProcess, true)
+        ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}
