@@ -31,8 +31,10 @@ TEST_F(SaveCheckTest, PassesTheGamesOwnSaveAndNamesWhatIsWrongWithABrokenOne)
         std::string contents;
         const char* problem;
     };
+    std::string otherCheckWord = bytes;
+    otherCheckWord[4] = static_cast<char>(otherCheckWord[4] ^ 0x5a);
     const Case cases[] = {
-        {"not a save", std::string(64, 'x'), "not a world save"},
+        {"version words differ", otherCheckWord, "not a world save"},
         {"cut short", bytes.substr(0, bytes.size() / 2), "cannot be read"},
         {"empty", "", "cannot be read"},
     };
