@@ -5,7 +5,8 @@
 //    `--headless --frames 1 --data-dir DIR` and timed from the spawn to its exit. That is the
 //    whole life of the program: loading and static set-up, main's work up to the first frame
 //    presented, then the quit (the save and preferences written) and the teardown, so it is an
-//    upper bound of the time to the first frame.
+//    upper bound of the time to the first frame. Its processor time (user and system, from
+//    wait4) is given beside: the part of the wall time that a loaded machine does not inflate.
 //  - ColdStartInProcess: what main does, in this process, phase by phase: the engine
 //    (Runtime), the headless window, SetUpGame (the game scene loaded: arena, meta game, UI,
 //    the world save read or the default world built), the first frame (events, Step, Present),
@@ -38,6 +39,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -82,9 +84,18 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs the built game for one headless frame with that data folder; the wall time from the
-// spawn to its exit. Throws when it cannot start or does not end with 0.
-Clock::duration RunGameOnce(const std::filesystem::path& data)
+// One run of the built game: the wall time from the spawn to its exit, and the processor time
+// it used (user and system), which leaves out the time it waited for a core or the disk.
+struct ProcessRun {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double Ms(const timeval& t) { return 1e3 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_usec); }
+
+// Runs the built game for one headless frame with that data folder. Throws when it cannot
+// start or does not end with 0.
+ProcessRun RunGameOnce(const std::filesystem::path& data)
 {
     const std::string dataDir = data.string();
     std::vector<std::string> args = {ROADIX_GAME_BINARY, "--headless", "--frames", "1", "--data-dir", dataDir};
@@ -102,10 +113,11 @@ Clock::duration RunGameOnce(const std::filesystem::path& data)
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const auto took = Clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " did not end with 0");
-    return took;
+    return {Ms(took), Ms(usage.ru_utime) + Ms(usage.ru_stime)};
 }
 
 // Phases of one start in this process, in ms.
@@ -158,35 +170,38 @@ Phases StartInProcess(const std::filesystem::path& data)
     return phases;
 }
 
-std::map<std::string, double> processMedians;
+std::map<std::string, ProcessRun> processMedians;
 std::optional<Phases> firstInProcess;
 std::map<std::string, Phases> inProcessMedians;
 
 void ColdStartProcess(benchmark::State& state, bool withSave)
 {
     Folder data(withSave ? "process-save" : "process-fresh");
-    if (withSave) RunGameOnce(data.path());
-    std::vector<double> runs;
+    if (withSave) (void)RunGameOnce(data.path());
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (auto _ : state) {
         if (!withSave) {
             std::filesystem::remove_all(data.path());
             std::filesystem::create_directories(data.path());
         }
-        const Clock::duration took = RunGameOnce(data.path());
-        state.SetIterationTime(std::chrono::duration<double>(took).count());
-        runs.push_back(Ms(took));
+        const ProcessRun run = RunGameOnce(data.path());
+        state.SetIterationTime(run.wallMs / 1000.0);
+        wall.push_back(run.wallMs);
+        cpu.push_back(run.cpuMs);
     }
     if (withSave && !std::filesystem::exists(data.path() / "SaveWorld.dat"))
         state.SkipWithError("the game wrote no save");
-    state.counters["p50_ms"] = Median(runs);
-    state.counters["max_ms"] = *std::max_element(runs.begin(), runs.end());
-    processMedians[withSave ? "with a save" : "fresh"] = Median(runs);
+    state.counters["p50_ms"] = Median(wall);
+    state.counters["max_ms"] = *std::max_element(wall.begin(), wall.end());
+    state.counters["cpu_p50_ms"] = Median(cpu);
+    processMedians[withSave ? "with a save" : "fresh"] = {Median(wall), Median(cpu)};
 }
 
 void ColdStartInProcess(benchmark::State& state, bool withSave)
 {
     Folder data(withSave ? "inprocess-save" : "inprocess-fresh");
-    if (withSave) StartInProcess(data.path());
+    if (withSave) (void)StartInProcess(data.path());
     std::vector<Phases> runs;
     for (auto _ : state) {
         if (!withSave) {
@@ -225,9 +240,10 @@ void PrintPhases(const char* name, const Phases& phases)
 void PrintSummary()
 {
     std::printf("\nCold start to the first frame, ms (target under %.0f ms).\n", kTargetMs);
-    std::printf("The game as a new process, spawn to exit (p50):\n");
-    for (const auto& [name, ms] : processMedians)
-        std::printf("  %-26s %6.1f  %s\n", name.c_str(), ms, ms < kTargetMs ? "meets the target" : "MISSES the target");
+    std::printf("The game as a new process, spawn to exit (p50; its processor time beside):\n");
+    for (const auto& [name, run] : processMedians)
+        std::printf("  %-26s %6.1f  (cpu %6.1f)  %s\n", name.c_str(), run.wallMs, run.cpuMs,
+                    run.wallMs < kTargetMs ? "meets the target" : "MISSES the target");
     std::printf("In this process, by phase (p50):\n");
     for (const auto& [name, phases] : inProcessMedians) PrintPhases(name.c_str(), phases);
     if (firstInProcess) PrintPhases("first start in the process", *firstInProcess);
