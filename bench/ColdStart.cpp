@@ -9,7 +9,8 @@
 //    wait4) is given beside: the part of the wall time that a loaded machine does not inflate.
 //  - ColdStartInProcess: what main does, in this process, phase by phase: the engine
 //    (Runtime), the headless window, SetUpGame (the game scene loaded: arena, meta game, UI,
-//    the world save read or the default world built), the first frame (events, Step, Present),
+//    the world save read or the default world built), the first frame's step (events, Step:
+//    the arena's background game starts, the first autosave, the drawing) and its Present,
 //    then the quit and the teardown. The time is the first four; the counters give every phase
 //    in ms. The first run in a process also pays the one-time work (type descriptions,
 //    resources read from disk), so it is kept apart and printed after the runs.
@@ -68,8 +69,7 @@ public:
     explicit Folder(const std::string& name)
         : path_(std::filesystem::temp_directory_path() / ("roadix-coldstart-" + std::to_string(::getpid()) + "-" + name))
     {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        Empty();
     }
     ~Folder()
     {
@@ -79,6 +79,11 @@ public:
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     const std::filesystem::path& path() const { return path_; }
+    void Empty() const
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
 
 private:
     std::filesystem::path path_;
@@ -125,10 +130,11 @@ struct Phases {
     double runtime = 0;
     double window = 0;
     double setUp = 0;
-    double firstFrame = 0;
+    double firstStep = 0;    // events, BeginFrame, Runtime::Step (the render hooks draw in it)
+    double firstPresent = 0; // Present: SDL rasterises what was drawn
     double quit = 0;
     double teardown = 0;
-    double toFirstFrame() const { return runtime + window + setUp + firstFrame; }
+    double toFirstFrame() const { return runtime + window + setUp + firstStep + firstPresent; }
 };
 
 // main's start as Run in app/main.cpp does it, timed phase by phase.
@@ -156,8 +162,9 @@ Phases StartInProcess(const std::filesystem::path& data)
     window->PollEvents(Engine::Input::Current());
     window->BeginFrame(Engine::Color::black);
     runtime->Step(1.0f / 60.0f);
+    lap(phases.firstStep);
     window->Present();
-    lap(phases.firstFrame);
+    lap(phases.firstPresent);
     runtime->Quit();
     lap(phases.quit);
     window.reset();
@@ -181,10 +188,7 @@ void ColdStartProcess(benchmark::State& state, bool withSave)
     std::vector<double> wall;
     std::vector<double> cpu;
     for (auto _ : state) {
-        if (!withSave) {
-            std::filesystem::remove_all(data.path());
-            std::filesystem::create_directories(data.path());
-        }
+        if (!withSave) data.Empty();
         const ProcessRun run = RunGameOnce(data.path());
         state.SetIterationTime(run.wallMs / 1000.0);
         wall.push_back(run.wallMs);
@@ -204,10 +208,7 @@ void ColdStartInProcess(benchmark::State& state, bool withSave)
     if (withSave) (void)StartInProcess(data.path());
     std::vector<Phases> runs;
     for (auto _ : state) {
-        if (!withSave) {
-            std::filesystem::remove_all(data.path());
-            std::filesystem::create_directories(data.path());
-        }
+        if (!withSave) data.Empty();
         const Phases phases = StartInProcess(data.path());
         if (!firstInProcess) firstInProcess = phases;
         state.SetIterationTime(phases.toFirstFrame() / 1000.0);
@@ -219,11 +220,13 @@ void ColdStartInProcess(benchmark::State& state, bool withSave)
         return Median(values);
     };
     Phases medians{median(&Phases::runtime), median(&Phases::window), median(&Phases::setUp),
-                   median(&Phases::firstFrame), median(&Phases::quit), median(&Phases::teardown)};
+                   median(&Phases::firstStep), median(&Phases::firstPresent), median(&Phases::quit),
+                   median(&Phases::teardown)};
     state.counters["runtime_ms"] = medians.runtime;
     state.counters["window_ms"] = medians.window;
     state.counters["setup_ms"] = medians.setUp;
-    state.counters["frame1_ms"] = medians.firstFrame;
+    state.counters["step1_ms"] = medians.firstStep;
+    state.counters["present1_ms"] = medians.firstPresent;
     state.counters["quit_ms"] = medians.quit;
     state.counters["teardown_ms"] = medians.teardown;
     inProcessMedians[withSave ? "with a save" : "fresh"] = medians;
@@ -231,10 +234,10 @@ void ColdStartInProcess(benchmark::State& state, bool withSave)
 
 void PrintPhases(const char* name, const Phases& phases)
 {
-    std::printf("  %-26s runtime %6.1f  window %6.1f  SetUpGame %6.1f  frame 1 %6.1f  = %6.1f;"
-                "  quit %6.1f  teardown %6.1f\n",
-                name, phases.runtime, phases.window, phases.setUp, phases.firstFrame, phases.toFirstFrame(), phases.quit,
-                phases.teardown);
+    std::printf("  %-26s runtime %5.1f  window %5.1f  SetUpGame %5.1f  step 1 %5.1f  present 1 %5.1f  = %6.1f;"
+                "  quit %5.1f  teardown %5.1f\n",
+                name, phases.runtime, phases.window, phases.setUp, phases.firstStep, phases.firstPresent,
+                phases.toFirstFrame(), phases.quit, phases.teardown);
 }
 
 void PrintSummary()
