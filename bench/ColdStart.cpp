@@ -40,6 +40,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,21 +215,19 @@ void ColdStartInProcess(benchmark::State& state, bool withSave)
         state.SetIterationTime(phases.toFirstFrame() / 1000.0);
         runs.push_back(phases);
     }
-    auto median = [&runs](double Phases::*field) {
+    const std::pair<const char*, double Phases::*> counters[] = {
+        {"runtime_ms", &Phases::runtime},    {"window_ms", &Phases::window},
+        {"setup_ms", &Phases::setUp},        {"step1_ms", &Phases::firstStep},
+        {"present1_ms", &Phases::firstPresent}, {"quit_ms", &Phases::quit},
+        {"teardown_ms", &Phases::teardown},
+    };
+    Phases medians;
+    for (const auto& [name, field] : counters) {
         std::vector<double> values;
         for (const Phases& phases : runs) values.push_back(phases.*field);
-        return Median(values);
-    };
-    Phases medians{median(&Phases::runtime), median(&Phases::window), median(&Phases::setUp),
-                   median(&Phases::firstStep), median(&Phases::firstPresent), median(&Phases::quit),
-                   median(&Phases::teardown)};
-    state.counters["runtime_ms"] = medians.runtime;
-    state.counters["window_ms"] = medians.window;
-    state.counters["setup_ms"] = medians.setUp;
-    state.counters["step1_ms"] = medians.firstStep;
-    state.counters["present1_ms"] = medians.firstPresent;
-    state.counters["quit_ms"] = medians.quit;
-    state.counters["teardown_ms"] = medians.teardown;
+        medians.*field = Median(values);
+        state.counters[name] = medians.*field;
+    }
     inProcessMedians[withSave ? "with a save" : "fresh"] = medians;
 }
 
