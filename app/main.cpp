@@ -1,4 +1,5 @@
 #include "GameSetup.h"
+#include "SaveCheck.h"
 
 #include "game/arena/Game/ArenaSeed.h"
 
@@ -24,6 +25,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::optional<int> frames;
+    std::optional<double> seconds;
     std::string screenshot;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
@@ -51,8 +53,21 @@ int Run(const Options& options)
 
     Engine::GameLoopOptions loop;
     loop.frames = options.frames;
+    loop.seconds = options.seconds;
     loop.screenshotPath = options.screenshot;
     return Engine::GameLoop::Run(runtime, window, loop);
+}
+
+// Prints OK, or what is wrong with the save; 0 only for a save the game would load.
+int CheckSave(const std::string& path)
+{
+    const std::optional<std::string> problem = Roadix::SaveProblem(path);
+    if (!problem) {
+        std::cout << "OK\n";
+        return 0;
+    }
+    std::cout << path << ": " << *problem << "\n";
+    return 1;
 }
 
 } // namespace
@@ -62,10 +77,19 @@ int main(int argc, char** argv)
     CLI::App cli{"Roadix: steer a snake-like car around the arena"};
     Options options;
     int frames = 0;
-    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (needs --frames)");
+    cli.add_flag("--headless", options.headless, "Run without a window (needs --frames or --seconds)");
     auto* framesOption = cli.add_option("--frames", frames, "Number of frames to run, then exit")
                              ->check(CLI::PositiveNumber);
-    headless->needs(framesOption);
+    double seconds = 0;
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "Seconds of wall time to run, then exit")->check(CLI::PositiveNumber);
+    std::string checkSave;
+    cli.add_option("--check-save", checkSave, "Read this world save as the game would, print OK or what is wrong, exit");
+    // A headless run has no window to close, so it needs an end.
+    cli.callback([&] {
+        if (options.headless && framesOption->count() == 0 && secondsOption->count() == 0)
+            throw CLI::RequiresError("--headless", "--frames or --seconds");
+    });
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this picture file (PNG)");
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences (default: the user's data folder)");
     std::uint32_t seed = 0;
@@ -75,8 +99,10 @@ int main(int argc, char** argv)
     CLI11_PARSE(cli, argc, argv);
     if (framesOption->count() > 0) options.frames = frames;
     if (seedOption->count() > 0) options.seed = seed;
+    if (secondsOption->count() > 0) options.seconds = seconds;
 
     try {
+        if (!checkSave.empty()) return CheckSave(checkSave);
         return Run(options);
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e, "while running the game");

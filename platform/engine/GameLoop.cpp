@@ -56,9 +56,11 @@ int GameLoop::Run(Runtime& runtime, Window& window, const GameLoopOptions& optio
     SDL_AddEventWatch(&BackgroundWatch::OnEvent, &watch);
     if (!options.screenshotPath.empty()) window.SetCaptureFrames(true);
 
-    auto last = Clock::now();
+    const auto start = Clock::now();
+    auto last = start;
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (!window.PollEvents(Input::Current()) || runtime.quitRequested()) break;
+        if (options.seconds && std::chrono::duration<double>(Clock::now() - start).count() >= *options.seconds) break;
         if (watch.background != runtime.applicationPaused()) runtime.SetApplicationPaused(watch.background);
 
         float dt = kHeadlessFrameTime;

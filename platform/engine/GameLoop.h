@@ -13,6 +13,8 @@ class Window;
 struct GameLoopOptions {
     // Frames to run before stopping; none runs until the window is closed or quit is asked.
     std::optional<int> frames;
+    // Seconds of wall time after which no further frame starts; none for no limit.
+    std::optional<double> seconds;
     // Written from the last frame when the loop ends (PNG, or BMP for a ".bmp" path).
     std::string screenshotPath;
     Color clearColor = Color::black;

@@ -64,6 +64,19 @@ TEST_F(GameLoopTest, AQuitRequestEndsTheLoopAfterTheFrame)
     EXPECT_EQ(Time::frameCount(), 2);
 }
 
+TEST_F(GameLoopTest, AWallClockLimitEndsARunThatHasNoFrameCount)
+{
+    Window window(Headless());
+    GameObject::Create("player")->AddComponent<Tests::Recorder>(&journal, "P");
+    GameLoopOptions options;
+    options.seconds = 0.05;
+    EXPECT_EQ(GameLoop::Run(runtime(), window, options), 0);
+    // The first frame starts before the limit can have passed; the run then ends as usual.
+    EXPECT_GE(Time::frameCount(), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "P.Quit"), 1);
+    EXPECT_TRUE(runtime().hasQuit());
+}
+
 TEST_F(GameLoopTest, MinimisingTheWindowSendsTheGameToTheBackground)
 {
     Window window(Headless());
