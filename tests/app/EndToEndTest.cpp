@@ -66,7 +66,6 @@
 
 #include <filesystem>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -165,11 +164,10 @@ protected:
     {
         runtime().RemoveRenderHook(runtime().FindRenderHook(Engine::SceneRendering::kHookName));
     }
-    // A frame drawn whole, kept under $ROADIX_SHOTS_DIR when pictures are asked for.
+    // A frame drawn whole, kept under $ROADIX_SHOTS_DIR when pictures are asked for; drawn
+    // either way, so that the flow runs the same frames with and without pictures.
     void Shot(const std::string& name)
     {
-        const char* dir = std::getenv("ROADIX_SHOTS_DIR");
-        if (!dir || !*dir) return;
         Engine::SceneRendering::Install(runtime());
         Frame();
         DrawOnlyForPictures();
@@ -444,9 +442,6 @@ TEST_F(EndToEndTest, FirstLaunchConsentFreeChestAndAnEndlessMatchWithBothSecondC
     // The first crash: the second chance, paid with 250 coins. The car picked up the odd coin
     // on its way.
     CrashIntoTheBorder();
-    // By then the quest had counted the food the car ate and completed: the quest chest.
-    EXPECT_FALSE(quest) << "a completed quest leaves the match";
-    EXPECT_TRUE(CarRoot::instance()->questChest->ChesIsAvailable());
     UILastChanceMenu& lastChance = *screens->lastChanceWindow;
     Frames(2);
     Shot("screen-last-chance.png");
@@ -499,6 +494,10 @@ TEST_F(EndToEndTest, FirstLaunchConsentFreeChestAndAnEndlessMatchWithBothSecondC
         EXPECT_EQ(finish["params"]["continue"], 2);
     }
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("continue_count"), 0);
+    // Each second chance resumed the quest, which counted the food the car ate and completed:
+    // the quest chest is earned.
+    EXPECT_FALSE(quest) << "a completed quest leaves the match";
+    EXPECT_TRUE(CarRoot::instance()->questChest->ChesIsAvailable());
     const std::string length = screens->gameOverWindow->carLength->text;
 
     // Share puts the score and the link on the clipboard; the screen stays.
@@ -516,7 +515,7 @@ TEST_F(EndToEndTest, FirstLaunchConsentFreeChestAndAnEndlessMatchWithBothSecondC
     EXPECT_EQ(Last("level_start")["params"]["level_count"], 2);
     EXPECT_EQ(Last("level_start")["params"]["level_type"], "infinity");
 
-    // This time the player refuses the second chance; Escape is the screen's close key.
+    // This time the player refuses the second chance.
     CrashIntoTheBorder();
     EXPECT_EQ(Saved().GamesPlayed(), 2);
     ASSERT_TRUE(FramesUntil([&] { return lastChance.noThanksButton->gameObject()->activeInHierarchy(); }, 3));
@@ -537,7 +536,8 @@ TEST_F(EndToEndTest, FirstLaunchConsentFreeChestAndAnEndlessMatchWithBothSecondC
     EXPECT_EQ(screens->profileMenu->gamesPlayedText->text, "2");
     EXPECT_EQ(screens->profileMenu->deathsText->text, std::to_string(Saved().TotalDeaths()));
     EXPECT_EQ(Count("profile_opened"), 1);
-    Click(screens->profileMenu->closeButton);
+    // Escape is the shown screen's close key.
+    Key(SDLK_ESCAPE);
     EXPECT_FALSE(screens->profileMenu->visible);
 
     // The quest chest: locked for three hours, opened at once for an ad.
@@ -711,8 +711,11 @@ TEST_F(EndToEndTest, TheBackgroundAndQuitSaveEverythingAndTheNextRunResumesIt)
     Click(screens->chestWindow->openButton);
     Click(screens->rewardWindow->noThanksButton);
     FramesUntil([&] { return screens->playerMeta->CoinsCount() == 100; }, 5);
-    Click(screens->mainMenu->defaultButton);
-    Click(screens->selectGameModeWindow->infinityModeButton);
+    // Enter presses the shown screen's default button: Play, then the endless mode.
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(screens->selectGameModeWindow->visible);
+    Key(SDLK_RETURN);
+    ASSERT_NE(Player(), nullptr);
     CrashIntoTheBorder();
     ASSERT_TRUE(FramesUntil([&] { return screens->gameOverWindow->visible; }, 6, 0.1f));
     Click(screens->gameOverWindow->menuButton);
