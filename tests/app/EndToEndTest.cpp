@@ -3,6 +3,8 @@
 #include "HalvornTools/ECSGame/DebugPages/ECSDebugPages.h"
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "HalvornTools/GDPR/GDPRWindow.h"
+#include "HalvornTools/Settings/SettingsWindow.h"
+#include "HalvornTools/interface/Window.h"
 #include "HalvornTools/debug/DebugPanel.h"
 #include "HalvornTools/services/Ads/AdsManager.h"
 #include "HalvornTools/services/Ads/MaxSDK/MaxSDKSettings.h"
@@ -539,6 +541,26 @@ TEST_F(EndToEndTest, FirstLaunchConsentFreeChestAndAnEndlessMatchWithBothSecondC
     // Escape is the shown screen's close key.
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(screens->profileMenu->visible);
+
+    // The settings window: sound and music switched off, stored in the preferences; the
+    // vibration switch reads off on a machine that cannot vibrate.
+    Click(screens->transform(), "SafeArea/MainMenu/ButtonsPanel/SettingsButton");
+    auto* settingsWindow = HalvornTools::UI::Window::Get<HalvornTools::SettingsWindow>();
+    ASSERT_NE(settingsWindow, nullptr);
+    ASSERT_TRUE(settingsWindow->shown());
+    EXPECT_EQ(Count("settings_opened"), 1);
+    Engine::Transform* sound = settingsWindow->transform()->Find("Card/SoundToggle");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->Find("On")->gameObject()->activeSelf());
+    EXPECT_TRUE(settingsWindow->transform()->Find("Card/VibrationToggle/Off")->gameObject()->activeSelf());
+    Frames(2);
+    Shot("screen-settings.png");
+    Click(sound->gameObject()->GetComponent<Engine::UI::Button>());
+    EXPECT_TRUE(sound->Find("Off")->gameObject()->activeSelf());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("SoundOn", 1), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("MusicOn", 1), 0);
+    Click(settingsWindow->transform(), "Card/CloseButton");
+    EXPECT_FALSE(settingsWindow->shown());
 
     // The quest chest: locked for three hours, opened at once for an ad.
     UIQuestChestButton* questChest = screens->questChestButton;

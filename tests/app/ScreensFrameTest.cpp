@@ -282,9 +282,9 @@ TEST_F(ScreensFrameTest, TheFlowByItsButtonsWithAPictureOfEachScreen)
     Click(ui->profileMenu->closeButton);
     EXPECT_FALSE(ui->profileMenu->visible);
 
-    // The toolkit has no settings window to open in this build: the menu does not offer one.
-    EXPECT_FALSE(UIMainMenu::SettingsWindowAvailable());
-    EXPECT_FALSE(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/SettingsButton")->gameObject()->activeSelf());
+    // The game's settings window is there: the menu offers it.
+    EXPECT_TRUE(UIMainMenu::SettingsWindowAvailable());
+    EXPECT_TRUE(ui->transform()->Find("SafeArea/MainMenu/ButtonsPanel/SettingsButton")->gameObject()->activeSelf());
 
     ui->ShowRewardWindow(50);
     Frames(2);

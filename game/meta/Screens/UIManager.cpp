@@ -11,6 +11,7 @@
 #include "game/meta/Analytics/CarsAnalytics.h"
 #include "game/meta/PlayerMeta.h"
 #include "game/meta/Screens/ChestScreens.h"
+#include "game/meta/Screens/GameSettingsWindow.h"
 #include "game/meta/Garage/UIGarageWindow.h"
 #include "game/meta/Screens/UIChestButton.h"
 #include "game/meta/Screens/UIChestWindow.h"
@@ -250,6 +251,8 @@ UIManager* UIManager::Create(ArenaScene& arena)
     core->SetActive(false);
     manager->coreGameUI = Engine::Ref<Engine::GameObject>(core);
 
+    // The menu offers the settings window once its template is there.
+    GameSettingsWindow::Install();
     manager->mainMenu = UIMainMenu::Create(area, *manager);
     manager->gameOverWindow = UIGameOverMenu::Create(area);
     manager->lastChanceWindow = UILastChanceMenu::Create(area);
