@@ -265,6 +265,7 @@ UIManager* UIManager::Create(ArenaScene& arena)
     core->SetActive(false);
     manager->coreGameUI = Engine::Ref<Engine::GameObject>(core);
 
+    // The menu offers the settings window once its template is there.
     manager->mainMenu = UIMainMenu::Create(area, *manager);
     manager->gameOverWindow = UIGameOverMenu::Create(area);
     manager->lastChanceWindow = UILastChanceMenu::Create(area);
