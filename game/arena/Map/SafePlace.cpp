@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,7 +54,9 @@ Vector3 SafePlace::Find(const std::vector<Prop>& props, const Rules& rules, cons
     for (int i = 0; i < rules.tries + rules.extraTries; ++i) {
         const Vector3 p = randomPos();
         if (i < rules.tries && IsSafe(p, props, rules)) return p;
-        const float clearance = ClearanceAbove(p, props, bestClearance);
+        // The border walls kill like the props: a point by a wall would end the match at once.
+        const float edge = std::min(rules.mapWidth - std::abs(p.x), rules.mapLength - std::abs(p.z));
+        const float clearance = std::min(edge, ClearanceAbove(p, props, bestClearance));
         if (clearance > bestClearance) {
             bestClearance = clearance;
             best = p;

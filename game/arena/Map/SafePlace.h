@@ -11,8 +11,8 @@ namespace Roadix {
 // inner square (carSafeDistance from every edge) and carSafeDistance from every prop. With
 // many props such a point is rare; then, rather than the last point tried (which may lie on a
 // prop, so the car would die in its first frame), the tried point with the largest clearance
-// is taken, and only one where the car's head circle cannot touch a prop whichever way the
-// car faces.
+// is taken (its clearance counts the border walls too, which kill like the props), and only
+// one where the car's head circle cannot touch a prop whichever way the car faces.
 class SafePlace {
 public:
     struct Prop {

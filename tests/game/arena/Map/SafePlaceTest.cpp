@@ -63,6 +63,18 @@ TEST(SafePlaceTest, WhenEveryTryFailsTheClearestTriedPointIsTaken)
     EXPECT_EQ(SafePlace::Find(props, rules, std::ref(onProps)), Vector3(10, 0, 12));
 }
 
+TEST(SafePlaceTest, TheClearestPointKeepsAwayFromTheBorderWallsToo)
+{
+    const std::vector<SafePlace::Prop> props = {{Vector3(0, 0, 0), 2.0f}};
+    SafePlace::Rules rules;
+    rules.tries = 2;
+    // 95 clear of the prop but 3 from the wall at x = 100, against 26 clear of both.
+    Scripted draws{{Vector3(97, 0, 0), Vector3(20, 0, 20)}};
+    EXPECT_EQ(SafePlace::Find(props, rules, std::ref(draws)), Vector3(20, 0, 20));
+    Scripted nearFarWall{{Vector3(0, 0, -98), Vector3(-15, 0, 15)}};
+    EXPECT_EQ(SafePlace::Find(props, rules, std::ref(nearFarWall)), Vector3(-15, 0, 15));
+}
+
 TEST(SafePlaceTest, ItDrawsOnUntilTheHeadCannotTouchAProp)
 {
     const std::vector<SafePlace::Prop> props = {{Vector3(0, 0, 0), 2.0f}};
