@@ -14,6 +14,8 @@ flags="-std=c++20 -O1 -g -I$root -I$root/tests -fsanitize=address,undefined -fno
 
 reader="HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedValue.cpp
 HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.cpp
+HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntities.cpp
+HalvornTools/ECSGame/ECS_SAVE_MIGRATION/PackedEntities.cpp
 HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.cpp
 HalvornTools/ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.cpp
 HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SerializedStructMetaData.cpp

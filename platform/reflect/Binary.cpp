@@ -104,12 +104,17 @@ std::int32_t BinaryReader::Read7BitEncodedInt()
     throw FormatError("Too many bytes in what should have been a 7-bit encoded integer.");
 }
 
-std::string BinaryReader::ReadString()
+std::string BinaryReader::ReadString() { return std::string(ReadStringView()); }
+
+std::string_view BinaryReader::ReadStringView()
 {
-    std::int32_t length = Read7BitEncodedInt();
+    // One length byte for every short text.
+    std::int32_t length = 0;
+    if (position_ < bytes_.size() && bytes_[position_] < 0x80) length = bytes_[position_++];
+    else length = Read7BitEncodedInt();
     if (length < 0) throw FormatError("negative text length");
     Need(static_cast<std::size_t>(length));
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
     position_ += static_cast<std::size_t>(length);
     return text;
 }

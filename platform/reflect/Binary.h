@@ -111,8 +111,17 @@ public:
     double ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
     Decimal ReadDecimal();
     std::string ReadString();
+    // The same text as a view into the reader's bytes, copied nowhere.
+    std::string_view ReadStringView();
     std::int32_t Read7BitEncodedInt();
     std::vector<std::uint8_t> ReadBytes(std::size_t count);
+    // The next count bytes copied to `to`, which has room for them.
+    void ReadBytes(void* to, std::size_t count)
+    {
+        Need(count);
+        if (count > 0) std::memcpy(to, bytes_.data() + position_, count);
+        position_ += count;
+    }
 
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return bytes_.size() - position_; }

@@ -130,26 +130,8 @@ void SaveLayouts::CheckNesting()
                 continue;
             }
             // All children done: sizes and depth are known.
-            std::size_t bytes = 0;
-            std::uint64_t values = 1;
             int deepest = 0;
-            for (const Field& field : layout.fields) {
-                if (field.form != Form::Record) values = SaturatingAdd<std::uint64_t>(values, 1);
-                switch (field.form) {
-                case Form::Record: {
-                    const auto child = static_cast<std::size_t>(field.layout);
-                    bytes = SaturatingAdd<std::size_t>(bytes, layouts_[child].minBytes);
-                    values = SaturatingAdd<std::uint64_t>(values, layouts_[child].values);
-                    deepest = std::max(deepest, depth[child] + 1);
-                    break;
-                }
-                case Form::Enum: bytes += 1; break;
-                case Form::Primitive: bytes += WorldMetaDataUtils::MinimumBytes(field.primitive); break;
-                case Form::Dropped: break;
-                }
-            }
-            layout.minBytes = bytes;
-            layout.values = values;
+            Measure(layout, deepest, depth);
             depth[static_cast<std::size_t>(top.layout)] = deepest;
             if (deepest > kMaxNesting)
                 throw Reflect::FormatError("saved record " + layout.meta->fullName + " nests deeper than " +
@@ -170,18 +152,72 @@ const SaveLayouts::Layout& SaveLayouts::Of(const SerializedStructMetaData& layou
     // holds, so it cannot be part of a cycle.
     extra_.push_back(std::make_unique<Layout>(Resolve(layoutMeta)));
     Layout& layout = *extra_.back();
-    for (const Field& field : layout.fields) {
-        if (field.form == Form::Record) {
-            const Layout& child = layouts_[static_cast<std::size_t>(field.layout)];
-            layout.minBytes = SaturatingAdd<std::size_t>(layout.minBytes, child.minBytes);
-            layout.values = SaturatingAdd<std::uint64_t>(layout.values, child.values);
-            continue;
-        }
-        layout.values = SaturatingAdd<std::uint64_t>(layout.values, 1);
-        if (field.form == Form::Enum) layout.minBytes += 1;
-        else if (field.form == Form::Primitive) layout.minBytes += WorldMetaDataUtils::MinimumBytes(field.primitive);
-    }
+    int deepest = 0;
+    Measure(layout, deepest, std::vector<int>(layouts_.size(), 0));
     return layout;
+}
+
+std::size_t SaveLayouts::PackedBytes(PrimitiveKind kind)
+{
+    // A char is packed as its UTF-16 unit; every other primitive as its file bytes.
+    return kind == PrimitiveKind::Char ? sizeof(char16_t) : WorldMetaDataUtils::MinimumBytes(kind);
+}
+
+void SaveLayouts::Measure(Layout& layout, int& deepest, const std::vector<int>& depth) const
+{
+    std::size_t bytes = 0;
+    std::size_t packed = 0;
+    std::uint64_t values = 1;
+    layout.steps.clear();
+    layout.keptFields = 0;
+    auto step = [&](Step kind, std::size_t size, int nested) {
+        if (kind == Step::Copy && !layout.steps.empty() && layout.steps.back().step == Step::Copy)
+            layout.steps.back().bytes = SaturatingAdd<std::size_t>(layout.steps.back().bytes, size);
+        else
+            layout.steps.push_back({kind, nested, size});
+        packed = SaturatingAdd<std::size_t>(packed, size);
+    };
+    for (Field& field : layout.fields) {
+        field.offset = packed;
+        if (field.form != Form::Dropped) ++layout.keptFields;
+        if (field.form != Form::Record) values = SaturatingAdd<std::uint64_t>(values, 1);
+        switch (field.form) {
+        case Form::Record: {
+            const auto child = static_cast<std::size_t>(field.layout);
+            const Layout& nested = layouts_[child];
+            bytes = SaturatingAdd<std::size_t>(bytes, nested.minBytes);
+            values = SaturatingAdd<std::uint64_t>(values, nested.values);
+            deepest = std::max(deepest, depth[child] + 1);
+            // A nested value of numbers only is copied with its neighbours.
+            if (nested.plain) {
+                if (nested.packedBytes > 0) step(Step::Copy, nested.packedBytes, -1);
+            } else {
+                step(Step::Record, nested.packedBytes, field.layout);
+            }
+            break;
+        }
+        case Form::Enum:
+            bytes += 1;
+            step(Step::Text, kPackedTextBytes, -1);
+            break;
+        case Form::Primitive: {
+            bytes += WorldMetaDataUtils::MinimumBytes(field.primitive);
+            const std::size_t size = PackedBytes(field.primitive);
+            switch (field.primitive) {
+            case PrimitiveKind::Boolean: step(Step::Boolean, size, -1); break;
+            case PrimitiveKind::Char: step(Step::Char, size, -1); break;
+            case PrimitiveKind::Decimal: step(Step::Decimal, size, -1); break;
+            default: step(Step::Copy, size, -1); break;
+            }
+            break;
+        }
+        case Form::Dropped: break;
+        }
+    }
+    layout.minBytes = bytes;
+    layout.values = values;
+    layout.packedBytes = packed;
+    layout.plain = layout.steps.empty() || (layout.steps.size() == 1 && layout.steps[0].step == Step::Copy);
 }
 
 void SaveLayouts::Charge(const Layout& layout, std::uint64_t count) const

@@ -29,12 +29,29 @@ public:
 
     static constexpr int kMaxNesting = 64;
 
+    // A value kept packed (PackedEntities) is its leaves back to back in layout order, nested
+    // records inline: numbers as the file's little-endian bytes, a bool as 0 or 1, a char as its
+    // UTF-16 unit, an enum's value name as the offset and length (two 32-bit words) of its text
+    // in the world's text pool. Reading and writing one walks its steps; neighbouring numbers
+    // make one Copy step, as their packed bytes are the file's.
+    enum class Step : std::uint8_t { Copy, Boolean, Char, Decimal, Text, Record };
+    struct PackStep {
+        Step step = Step::Copy;
+        int layout = -1;        // for Record: index into all()
+        std::size_t bytes = 0;  // packed bytes the step covers
+    };
+    static constexpr std::size_t kPackedTextBytes = 8;
+    // Packed bytes of one value of a primitive.
+    static std::size_t PackedBytes(PrimitiveKind kind);
+
     struct Field {
         const std::string* name = nullptr;
         const std::string* typeName = nullptr;
         Form form = Form::Primitive;
         PrimitiveKind primitive = PrimitiveKind::Boolean;
         int layout = -1; // for records: index into all()
+        // Where the field's value starts in a packed value of its layout.
+        std::size_t offset = 0;
     };
     struct Layout {
         const SerializedStructMetaData* meta = nullptr;
@@ -43,6 +60,13 @@ public:
         std::size_t minBytes = 0;
         // Values (maps and leaves) one value of this layout holds, nested ones included.
         std::uint64_t values = 1;
+        // Fields that are written (all but the dropped ones).
+        std::size_t keptFields = 0;
+        // Bytes of one packed value and the steps that read and write it.
+        std::size_t packedBytes = 0;
+        std::vector<PackStep> steps;
+        // Whether the packed bytes are the file's bytes (one Copy step, or none).
+        bool plain = true;
     };
 
     // A reader may build at most this many values per byte of its input, plus kValueAllowance,
@@ -79,6 +103,8 @@ public:
 private:
     Layout Resolve(const SerializedStructMetaData& layoutMeta) const;
     void CheckNesting();
+    // Sizes and packing of a layout whose nested layouts are done.
+    void Measure(Layout& layout, int& deepest, const std::vector<int>& depth) const;
 
     const WorldMetaData* meta_;
     Mode mode_;

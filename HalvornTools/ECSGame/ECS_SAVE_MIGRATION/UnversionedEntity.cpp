@@ -1,5 +1,7 @@
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
 
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SavedCount.h"
+
 #include "platform/engine/Log.h"
 #include "platform/reflect/Errors.h"
 
@@ -11,17 +13,6 @@ using Layout = SaveLayouts::Layout;
 using Form = SaveLayouts::Form;
 
 namespace {
-
-// A count read from the file, checked against the bytes left: every item takes at least
-// minBytes, so a larger count can only end early, and is refused before anything is built.
-std::int32_t ReadCount(Reflect::BinaryReader& br, std::size_t minBytes)
-{
-    const std::int32_t count = br.ReadInt32();
-    if (count <= 0) return 0;
-    if (minBytes > 0 && static_cast<std::size_t>(count) > br.Remaining() / minBytes)
-        throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
-    return count;
-}
 
 void WriteDefault(const Layout& layout, Reflect::BinaryWriter& bw, const SaveLayouts& layouts);
 
@@ -229,7 +220,7 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
 void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
     components.clear();
-    const std::int32_t componentCount = ReadCount(br, 4);
+    const std::int32_t componentCount = ReadSavedCount(br, 4);
     // A valid entity holds each saved type at most once.
     components.Reserve(static_cast<std::size_t>(std::min(componentCount, layouts.componentCount())));
     // The writer lists indexes in ascending order; while they rise, none can repeat, and only
@@ -253,7 +244,7 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
     buffers.clear();
     last = -1;
     ascending = true;
-    const std::int32_t bufferCount = ReadCount(br, 8);
+    const std::int32_t bufferCount = ReadSavedCount(br, 8);
     buffers.Reserve(static_cast<std::size_t>(std::min(bufferCount, layouts.bufferCount())));
     for (std::int32_t i = 0; i < bufferCount; ++i) {
         const std::int32_t index = br.ReadInt32();
@@ -266,7 +257,7 @@ void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layou
         if (!ascending && buffers.Contains(layout.meta->fullName))
             throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
         std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
-        const std::int32_t itemCount = ReadCount(br, layout.minBytes);
+        const std::int32_t itemCount = ReadSavedCount(br, layout.minBytes);
         layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
         for (std::int32_t item = 0; item < itemCount; ++item) ReadInto(items.emplace_back(), layout, br, layouts);
     }

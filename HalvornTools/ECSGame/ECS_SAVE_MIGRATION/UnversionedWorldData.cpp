@@ -25,8 +25,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-// Every entity record takes at least its two counts.
-constexpr std::size_t kMinEntityBytes = 8;
 // Entities written before the writer's room is sized for the rest.
 constexpr std::size_t kSampleEntities = 64;
 
@@ -34,31 +32,36 @@ constexpr std::size_t kSampleEntities = 64;
 
 void UnversionedWorldData::Write(Reflect::BinaryWriter& bw) const
 {
-    SaveLayouts layouts(meta, SaveLayouts::Mode::Writing);
+    // Packed entities are written as they are when the layouts are the ones they were packed
+    // with; the same layouts then serve the named entities too.
+    const PackedEntities* packed = entities.packed();
+    const bool direct = packed != nullptr && packed->schema().meta.SameLayouts(meta);
+    std::optional<SaveLayouts> own;
+    if (!direct) own.emplace(meta, SaveLayouts::Mode::Writing);
+    const SaveLayouts& layouts = direct ? packed->layouts() : *own;
     layouts.WrittenMeta().Write(bw);
     bw.WriteInt32(static_cast<std::int32_t>(entities.size()));
-    // The first entities tell how many bytes one takes; room for the rest is taken at once.
+    if (packed != nullptr) bw.Reserve(packed->WrittenBytes());
     const std::size_t start = bw.Size();
-    const std::size_t sample = std::min(entities.size(), kSampleEntities);
-    for (std::size_t i = 0; i < sample; ++i) entities[i].Write(bw, layouts);
-    if (sample > 0 && sample < entities.size()) {
-        const std::size_t perEntity = (bw.Size() - start) / sample + 1;
-        bw.Reserve(perEntity * (entities.size() - sample) / 8 * 9);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (const UnversionedEntity* named = entities.NamedOrNull(i)) named->Write(bw, layouts);
+        else if (direct) packed->Write(i, bw);
+        else packed->Named(i).Write(bw, layouts);
+        // The first entities tell how many bytes one takes; room for the rest is taken at once.
+        if (packed == nullptr && i + 1 == kSampleEntities && entities.size() > kSampleEntities) {
+            const std::size_t perEntity = (bw.Size() - start) / kSampleEntities + 1;
+            bw.Reserve(perEntity * (entities.size() - kSampleEntities) / 8 * 9);
+        }
     }
-    for (std::size_t i = sample; i < entities.size(); ++i) entities[i].Write(bw, layouts);
 }
 
 void UnversionedWorldData::Read(Reflect::BinaryReader& br)
 {
     meta.Read(br);
-    SaveLayouts layouts(meta, SaveLayouts::Mode::Reading);
-    layouts.BudgetFor(br.Remaining());
-    entities.clear();
-    std::int32_t count = br.ReadInt32();
-    if (count > 0 && static_cast<std::size_t>(count) > br.Remaining() / kMinEntityBytes)
-        throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
-    if (count > 0) entities.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) entities.emplace_back().Read(br, layouts);
+    auto schema = std::make_shared<const PackedSchema>(meta, SaveLayouts::Mode::Reading);
+    auto packed = std::make_shared<PackedEntities>(std::move(schema));
+    packed->Read(br);
+    entities = UnversionedEntities(std::move(packed));
 }
 
 std::vector<std::uint8_t> UnversionedWorldData::ToBytes() const

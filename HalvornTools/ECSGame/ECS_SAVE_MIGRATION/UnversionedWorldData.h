@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntities.h"
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 #include "HalvornTools/Reflection/IBinarySerializable.h"
 #include "platform/reflect/Binary.h"
@@ -15,12 +15,14 @@
 namespace HalvornTools::ECSGame::DataMigration {
 
 // A saved world in the form that does not depend on the current types: the layouts of every
-// saved type and every entity's saved records keyed by names. The world save file is its
-// version pair followed by Write's bytes.
+// saved type and every entity's saved records, which read by names. The world save file is its
+// version pair followed by Write's bytes. A world read from bytes or captured keeps its
+// entities packed against the layouts it was made with; they are written from there as long
+// as `meta` still holds the same layouts.
 class UnversionedWorldData : public IBinarySerializable {
 public:
     WorldMetaData meta;
-    std::vector<UnversionedEntity> entities;
+    UnversionedEntities entities;
 
     // Replaces the file at path with this world: written to a temporary file beside it and
     // renamed over it once complete, so a failed or interrupted save keeps the old file.

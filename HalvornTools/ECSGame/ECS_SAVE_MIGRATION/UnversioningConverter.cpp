@@ -123,7 +123,7 @@ std::string SafeText(const TypeDescription& type, const void* address)
     }
 }
 
-std::optional<std::int64_t> ParseNumber(const std::string& text)
+std::optional<std::int64_t> ParseNumber(std::string_view text)
 {
     std::int64_t number = 0;
     const char* end = text.data() + text.size();
@@ -168,6 +168,21 @@ private:
     std::vector<std::pair<std::string_view, const RecordBinding*>> recent_;
 };
 
+struct UnversioningConverter::PackedBinding {
+    struct Field {
+        const Reflect::FieldDescription* field = nullptr;
+        const TypeDescription* declared = nullptr;
+        std::optional<PrimitiveKind> primitive;
+        // The saved field of the same name; null when the save has none.
+        const SaveLayouts::Field* saved = nullptr;
+        // A saved primitive of the field's own kind: its packed bytes are the value.
+        bool copy = false;
+    };
+    bool bound = false;
+    const TypeDescription* type = nullptr;
+    std::vector<Field> fields;
+};
+
 UnversionedWorldData UnversioningConverter::VersionedToUnversioned()
 {
     Ecs::World* world = Ecs::World::Active();
@@ -180,25 +195,33 @@ UnversionedWorldData UnversioningConverter::VersionedToUnversioned(Ecs::World& w
 {
     UnversionedWorldData data;
     data.meta = WorldMetaData::CreateCurrent(savedTypes, version);
+    // Captured straight into the packed form, against the layouts the file will hold.
+    auto packed = std::make_shared<PackedEntities>(std::make_shared<const PackedSchema>(data.meta, SaveLayouts::Mode::Writing));
+    const SaveLayouts& layouts = packed->layouts();
     const std::vector<Ecs::Entity> entities = world.GetAllEntities();
-    data.entities.reserve(entities.size());
     for (const Ecs::Entity entity : entities) {
-        UnversionedEntity& saved = data.entities.emplace_back();
-        for (const TypeDescription* type : savedTypes.componentTypes) {
-            if (!world.HasComponent(entity, *type)) continue;
-            UnversionedValue value = FromVersionedToUnversioned(*type, world.GetComponentDataRaw(entity, *type), savedTypes);
-            saved.components.Set(type->fullName, std::move(*value.AsFieldMap()));
+        packed->AddEntity();
+        for (std::size_t i = 0; i < savedTypes.componentTypes.size(); ++i) {
+            const TypeDescription& type = *savedTypes.componentTypes[i];
+            if (!world.HasComponent(entity, type)) continue;
+            const int index = static_cast<int>(i);
+            const std::size_t at = packed->AddComponent(index);
+            CaptureInto(*packed, layouts.Component(index), type, world.GetComponentDataRaw(entity, type), at, savedTypes);
         }
-        for (const TypeDescription* type : savedTypes.bufferItemTypes) {
-            if (!world.HasComponent(entity, *type)) continue;
-            Ecs::UntypedBuffer buffer = world.GetBuffer(entity, *type);
-            std::vector<FieldMap> items;
-            items.reserve(static_cast<std::size_t>(buffer.Length()));
-            for (int i = 0; i < buffer.Length(); ++i)
-                items.push_back(std::move(*FromVersionedToUnversioned(*type, buffer.ElementAddress(i), savedTypes).AsFieldMap()));
-            saved.buffers.Set(type->fullName, std::move(items));
+        for (std::size_t i = 0; i < savedTypes.bufferItemTypes.size(); ++i) {
+            const TypeDescription& type = *savedTypes.bufferItemTypes[i];
+            if (!world.HasComponent(entity, type)) continue;
+            Ecs::UntypedBuffer buffer = world.GetBuffer(entity, type);
+            const int index = static_cast<int>(i);
+            const SaveLayouts::Layout& layout = layouts.Buffer(index);
+            const auto items = static_cast<std::size_t>(std::max(buffer.Length(), 0));
+            const std::size_t at = packed->AddBuffer(index, items);
+            for (std::size_t item = 0; item < items; ++item)
+                CaptureInto(*packed, layout, type, buffer.ElementAddress(static_cast<int>(item)), at + item * layout.packedBytes,
+                            savedTypes);
         }
     }
+    data.entities = UnversionedEntities(std::move(packed));
     return data;
 }
 
@@ -233,20 +256,63 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const TypeDes
         FieldMap map;
         const auto& fields = savedTypes.FieldsOf(type);
         map.Reserve(fields.size());
-        for (const auto* field : fields) {
-            const TypeDescription* declared = field->DeclaredType();
-            if (declared == nullptr || field->holdsReference || field->isNullable) {
-                Engine::Debug::LogError(Engine::Format("Cant unversion {0}, type = {1}", field->name,
-                                                       WorldMetaDataUtils::FieldTypeFullName(*field)));
-                map.Append(field->name, {});
-                continue;
-            }
-            map.Append(field->name, FromVersionedToUnversioned(*declared, field->Address(address), savedTypes));
-        }
+        for (const auto* field : fields) map.Append(field->name, CaptureField(*field, address, savedTypes));
         return map;
     }
     Engine::Debug::LogError(Engine::Format("Cant unversion {0}, type = {1}", SafeText(type, address), type.fullName));
     return {};
+}
+
+UnversionedValue UnversioningConverter::CaptureField(const Reflect::FieldDescription& field, const void* record,
+                                                    const WorldMetaDataUtils& savedTypes)
+{
+    const TypeDescription* declared = field.DeclaredType();
+    if (declared == nullptr || field.holdsReference || field.isNullable) {
+        Engine::Debug::LogError(
+            Engine::Format("Cant unversion {0}, type = {1}", field.name, WorldMetaDataUtils::FieldTypeFullName(field)));
+        return {};
+    }
+    return FromVersionedToUnversioned(*declared, field.Address(record), savedTypes);
+}
+
+void UnversioningConverter::CaptureInto(PackedEntities& packed, const SaveLayouts::Layout& layout, const TypeDescription& type,
+                                        const void* address, std::size_t at, const WorldMetaDataUtils& savedTypes)
+{
+    // The layout was made from this type: its fields are the type's, in the same order.
+    const auto& fields = savedTypes.FieldsOf(type);
+    const std::size_t count = std::min(fields.size(), layout.fields.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Reflect::FieldDescription& field = *fields[i];
+        const SaveLayouts::Field& saved = layout.fields[i];
+        const TypeDescription* declared = field.holdsReference || field.isNullable ? nullptr : field.DeclaredType();
+        const void* from = declared != nullptr ? field.Address(address) : nullptr;
+        switch (saved.form) {
+        case SaveLayouts::Form::Primitive:
+            if (declared != nullptr && savedTypes.PrimitiveKindOfType(declared) == saved.primitive) {
+                packed.PutBytes(at + saved.offset, from, SaveLayouts::PackedBytes(saved.primitive));
+                continue;
+            }
+            break;
+        case SaveLayouts::Form::Enum:
+            if (declared != nullptr && declared->IsEnum()) {
+                const Reflect::Value boxed = declared->Box(from);
+                packed.PutText(at + saved.offset, declared->EnumValueText(boxed.AsEnumValue() ? boxed.AsEnumValue()->value : 0));
+                continue;
+            }
+            break;
+        case SaveLayouts::Form::Record:
+            if (declared != nullptr && savedTypes.IsRegisteredStruct(declared)) {
+                CaptureInto(packed, packed.layouts().all()[static_cast<std::size_t>(saved.layout)], *declared, from,
+                            at + saved.offset, savedTypes);
+                continue;
+            }
+            break;
+        case SaveLayouts::Form::Dropped: break;
+        }
+        // A field the save cannot hold is logged as any capture does; the file gets its default.
+        CaptureField(field, address, savedTypes);
+        packed.PutDefault(saved, at);
+    }
 }
 
 void UnversioningConverter::UpdateCurrentTypes(const WorldMetaDataUtils& savedTypes)
@@ -283,11 +349,7 @@ bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const Typ
     if (known && savedTypes.IsRegisteredEnum(&type)) {
         const std::string* name = saved.AsText();
         if (name == nullptr) throw Reflect::InvalidCastError("a saved " + saved.TypeName() + " cannot be a " + type.fullName);
-        std::int64_t number = 0;
-        if (const auto* entry = type.FindEnumEntry(std::string_view(*name))) number = entry->value;
-        else if (auto parsed = ParseNumber(*name)) number = *parsed;
-        else throw Reflect::FormatError("value " + *name + " does not exist in enum " + type.fullName);
-        type.Unbox(Reflect::Value(Reflect::EnumValue{&type, number}), address);
+        ConvertEnumInto(*name, type, address);
         return true;
     }
     if (known && savedTypes.IsRegisteredStruct(&type)) {
@@ -297,6 +359,15 @@ bool UnversioningConverter::ConvertInto(const UnversionedValue& saved, const Typ
     }
     Engine::Debug::LogError(Engine::Format("Cant version {0}, type = {1}", saved.ToString(), type.fullName));
     return false;
+}
+
+void UnversioningConverter::ConvertEnumInto(std::string_view name, const TypeDescription& type, void* address)
+{
+    std::int64_t number = 0;
+    if (const auto* entry = type.FindEnumEntry(name)) number = entry->value;
+    else if (auto parsed = ParseNumber(name)) number = *parsed;
+    else throw Reflect::FormatError("value " + std::string(name) + " does not exist in enum " + type.fullName);
+    type.Unbox(Reflect::Value(Reflect::EnumValue{&type, number}), address);
 }
 
 bool UnversioningConverter::ConvertPrimitiveInto(PrimitiveKind kind, const UnversionedValue& saved,
@@ -384,13 +455,23 @@ bool UnversioningConverter::UnversionedToVersioned(const UnversionedWorldData& u
     world.DestroyEntities(existing);
     Bindings components(savedTypes, false);
     Bindings buffers(savedTypes, true);
-    for (const UnversionedEntity& saved : unversionedWorld.entities) {
+    // Packed entities are bound per saved layout, by its index.
+    const UnversionedEntities& entities = unversionedWorld.entities;
+    const PackedEntities* packed = entities.packed();
+    std::vector<PackedBinding> packedComponents(packed ? static_cast<std::size_t>(packed->layouts().componentCount()) : 0);
+    std::vector<PackedBinding> packedBuffers(packed ? static_cast<std::size_t>(packed->layouts().bufferCount()) : 0);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
         const Ecs::Entity entity = world.CreateEntity();
+        const UnversionedEntity* saved = entities.NamedOrNull(i);
+        if (saved == nullptr) {
+            result = RebindPacked(world, entity, *packed, i, packedComponents, packedBuffers, savedTypes) && result;
+            continue;
+        }
         std::size_t position = 0;
-        for (const auto& [name, fields] : saved.components)
+        for (const auto& [name, fields] : saved->components)
             result = RebindComponent(world, entity, name, fields, components.Of(name, position++), savedTypes) && result;
         position = 0;
-        for (const auto& [name, items] : saved.buffers)
+        for (const auto& [name, items] : saved->buffers)
             result = RebindBuffer(world, entity, name, items, buffers.Of(name, position++), savedTypes) && result;
     }
     return result;
@@ -452,6 +533,119 @@ bool UnversioningConverter::RebindBuffer(Ecs::World& world, Ecs::Entity entity, 
             result = false;
         }
         buffer.AddRaw(element.data());
+    }
+    return result;
+}
+
+UnversioningConverter::PackedBinding UnversioningConverter::BindPacked(const SaveLayouts::Layout& layout, bool buffer,
+                                                                     const WorldMetaDataUtils& savedTypes)
+{
+    PackedBinding binding;
+    binding.bound = true;
+    const TypeDescription* type = GetType(layout.meta->fullName);
+    if (type == nullptr || !(buffer ? savedTypes.IsBufferItemType(type) : savedTypes.IsComponentType(type))) return binding;
+    binding.type = type;
+    for (const FieldBinding& current : BindRecord(*type, savedTypes).fields) {
+        PackedBinding::Field field{current.field, current.declared, current.primitive, nullptr, false};
+        for (const SaveLayouts::Field& saved : layout.fields) {
+            if (saved.form == SaveLayouts::Form::Dropped || !SameText(*saved.name, current.field->name)) continue;
+            field.saved = &saved;
+            field.copy = saved.form == SaveLayouts::Form::Primitive && current.primitive == saved.primitive;
+            break;
+        }
+        binding.fields.push_back(field);
+    }
+    return binding;
+}
+
+bool UnversioningConverter::ConvertPackedInto(const PackedEntities& packed, std::size_t at, const PackedBinding& binding,
+                                              void* address, const std::string* logComponent,
+                                              const WorldMetaDataUtils& savedTypes)
+{
+    bool converted = true;
+    for (const PackedBinding::Field& bound : binding.fields) {
+        void* to = bound.field->Address(address);
+        if (bound.saved == nullptr) {
+            if (logComponent == nullptr)
+                throw Reflect::FormatError("field " + bound.field->name + " of " + binding.type->fullName + " is not in the save");
+            Engine::Debug::LogError("field " + bound.field->name + " does not exist in component " + *logComponent);
+            converted = false;
+            continue;
+        }
+        const std::size_t from = at + bound.saved->offset;
+        if (bound.copy) {
+            std::memcpy(to, packed.Bytes(from), SaveLayouts::PackedBytes(*bound.primitive));
+            continue;
+        }
+        if (bound.saved->form == SaveLayouts::Form::Enum && bound.declared->registry == &savedTypes.registry() &&
+            savedTypes.IsRegisteredEnum(bound.declared)) {
+            ConvertEnumInto(packed.Text(from), *bound.declared, to);
+            continue;
+        }
+        // Anything else goes the way of a named value, with the same checks and messages.
+        const UnversionedValue entry = packed.NamedField(*bound.saved, at);
+        const bool ok = bound.primitive ? ConvertPrimitiveInto(*bound.primitive, entry, *bound.declared, to)
+                                        : ConvertInto(entry, *bound.declared, to, savedTypes);
+        if (!ok && logComponent != nullptr)
+            Engine::Debug::LogError(Engine::Format("value {0} of field {1} of component {2} cant be converted to versioned",
+                                                   entry.ToString(), bound.field->name, *logComponent));
+        converted = ok && converted;
+    }
+    return converted;
+}
+
+bool UnversioningConverter::RebindPacked(Ecs::World& world, Ecs::Entity entity, const PackedEntities& packed,
+                                         std::size_t index, std::vector<PackedBinding>& components,
+                                         std::vector<PackedBinding>& buffers, const WorldMetaDataUtils& savedTypes)
+{
+    const SaveLayouts& layouts = packed.layouts();
+    const PackedEntities::Entity& saved = packed.entity(index);
+    bool result = true;
+    for (std::size_t i = 0; i < saved.components; ++i) {
+        const PackedEntities::Record& record = packed.component(saved.firstComponent + i);
+        const SaveLayouts::Layout& layout = layouts.Component(record.layout);
+        PackedBinding& binding = components[static_cast<std::size_t>(record.layout)];
+        if (!binding.bound) binding = BindPacked(layout, false, savedTypes);
+        const std::string& name = layout.meta->fullName;
+        if (binding.type == nullptr) {
+            Engine::Debug::LogError("componentType " + name + " does not exist in current version");
+            result = false;
+            continue;
+        }
+        if (binding.fields.size() != layout.keptFields) {
+            Engine::Debug::LogError("componentType " + name + " fileds count changed " +
+                                    Engine::Format("({0} in curr version, {1} in save)", binding.fields.size(), layout.keptFields));
+            result = false;
+            continue;
+        }
+        const TypeDescription& type = *binding.type;
+        Scratch value(type);
+        result = ConvertPackedInto(packed, record.at, binding, value.data(), &name, savedTypes) && result;
+        world.AddComponent(entity, type);
+        std::memcpy(world.GetComponentDataRaw(entity, type), value.data(), type.size);
+    }
+    for (std::size_t i = 0; i < saved.buffers; ++i) {
+        const PackedEntities::Record& record = packed.buffer(saved.firstBuffer + i);
+        const SaveLayouts::Layout& layout = layouts.Buffer(record.layout);
+        PackedBinding& binding = buffers[static_cast<std::size_t>(record.layout)];
+        if (!binding.bound) binding = BindPacked(layout, true, savedTypes);
+        if (binding.type == nullptr) {
+            Engine::Debug::LogError("buffer " + layout.meta->fullName + " does not exist in current version");
+            result = false;
+            continue;
+        }
+        const TypeDescription& type = *binding.type;
+        Ecs::UntypedBuffer buffer = world.AddBuffer(entity, type);
+        for (std::size_t item = 0; item < record.count; ++item) {
+            const std::size_t at = record.at + item * layout.packedBytes;
+            Scratch element(type);
+            if (!ConvertPackedInto(packed, at, binding, element.data(), nullptr, savedTypes)) {
+                Engine::Debug::LogError(Engine::Format("value {0} of buffer {1} cant be converted to versioned",
+                                                       DebugText(packed.NamedValue(layout, at), 0), layout.meta->fullName));
+                result = false;
+            }
+            buffer.AddRaw(element.data());
+        }
     }
     return result;
 }

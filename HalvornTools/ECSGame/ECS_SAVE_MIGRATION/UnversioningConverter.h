@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/PackedEntities.h"
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "platform/ecs/World.h"
@@ -80,6 +81,25 @@ private:
         std::vector<FieldBinding> fields;
     };
     class Bindings;
+    // The same for a saved layout of a loaded world, with every current field's saved field
+    // found by name once, so packed entities are rebound by position.
+    struct PackedBinding;
+
+    // One field of a live record in its saved form; none (logged) when the save cannot hold it.
+    static UnversionedValue CaptureField(const Reflect::FieldDescription& field, const void* record,
+                                         const WorldMetaDataUtils& savedTypes);
+    // A live record into the packed value of its layout at `at`.
+    static void CaptureInto(PackedEntities& packed, const SaveLayouts::Layout& layout, const Reflect::TypeDescription& type,
+                            const void* address, std::size_t at, const WorldMetaDataUtils& savedTypes);
+    static PackedBinding BindPacked(const SaveLayouts::Layout& layout, bool buffer, const WorldMetaDataUtils& savedTypes);
+    static bool RebindPacked(Ecs::World& world, Ecs::Entity entity, const PackedEntities& packed, std::size_t index,
+                             std::vector<PackedBinding>& components, std::vector<PackedBinding>& buffers,
+                             const WorldMetaDataUtils& savedTypes);
+    // The saved fields of a packed value at `at` into the object at address: false when one
+    // cannot be converted (when logComponent names a component, each such field is logged).
+    static bool ConvertPackedInto(const PackedEntities& packed, std::size_t at, const PackedBinding& binding, void* address,
+                                  const std::string* logComponent, const WorldMetaDataUtils& savedTypes);
+    static void ConvertEnumInto(std::string_view name, const Reflect::TypeDescription& type, void* address);
 
     // Writes a saved value into the object of `type` at address; false (logged) when it cannot.
     static bool ConvertInto(const UnversionedValue& saved, const Reflect::TypeDescription& type, void* address,

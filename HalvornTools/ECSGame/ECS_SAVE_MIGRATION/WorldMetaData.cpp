@@ -91,6 +91,19 @@ WorldMetaData WorldMetaData::CreateCurrent(const WorldMetaDataUtils& registry, s
     return meta;
 }
 
+bool WorldMetaData::SameLayouts(const WorldMetaData& other) const
+{
+    auto same = [](const std::vector<SerializedStructMetaData>& a, const std::vector<SerializedStructMetaData>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.fullName == y.fullName && x.fields == y.fields;
+        });
+    };
+    return same(components, other.components) && same(serializedStructs, other.serializedStructs) &&
+           same(buffers, other.buffers) &&
+           std::equal(enums.begin(), enums.end(), other.enums.begin(), other.enums.end(),
+                      [](const EnumMetaData& x, const EnumMetaData& y) { return x.fullName == y.fullName && x.values == y.values; });
+}
+
 void WorldMetaData::WriteVersion(Reflect::BinaryWriter& bw) const
 {
     bw.WriteInt32(version);

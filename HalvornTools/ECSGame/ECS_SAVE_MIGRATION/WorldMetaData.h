@@ -69,6 +69,10 @@ public:
     // Every "+" replaced by ".".
     static std::string ToWriteableFullName(std::string_view typeFullName);
 
+    // The same layouts entry for entry, in the same order (the version aside): values laid out
+    // by one read the same by the other. Stricter than Equals, which ignores order.
+    bool SameLayouts(const WorldMetaData& other) const;
+
     // Independent of the order of the entries in each list; the version counts.
     std::int32_t GetHashCode() const;
     bool Equals(const WorldMetaData& other) const;

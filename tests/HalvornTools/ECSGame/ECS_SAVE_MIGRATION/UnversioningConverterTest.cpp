@@ -211,3 +211,33 @@ TEST(UnversioningConverter, SingleValuesAndTheDebugPrint)
     EXPECT_EQ(UnversioningConverter::ToString(FieldMap{{"a", std::int32_t{1}}, {"n", FieldMap{{"b", true}}}}, 0),
               "{\na:1,\nn:  {\n  b:True\n  }\n}");
 }
+
+TEST(UnversioningConverter, AnEditedLoadedEntityIsReboundWithItsEdit)
+{
+    Ecs::World oldWorld(MigrationOld::Types());
+    for (int i = 0; i < 3; ++i) {
+        const Ecs::Entity e = oldWorld.CreateEntity();
+        oldWorld.AddComponentData(e, MigrationOld::Money{i * 10, i, MigrationOld::CurrencyType::Soft});
+        oldWorld.AddBuffer<MigrationOld::Skin>(e).Add({i, i + 1});
+    }
+    UnversionedWorldData saved = SavedByOldBuild(oldWorld);
+    // A migration step on the middle entity only; the others stay as they were read.
+    ASSERT_TRUE(saved.entities[1].Change<std::int64_t>("Game.Money", "soft", [](std::int64_t& v) { v = -77; }));
+    ASSERT_TRUE(saved.entities[1].Change<UnversionedValue>("Game.Money", "currency", [](UnversionedValue& v) { v = "Hard"; }));
+
+    Ecs::World newWorld(MigrationNew::Types());
+    ASSERT_TRUE(UnversioningConverter::UnversionedToVersioned(saved, newWorld, NewTypes()));
+    const auto entities = newWorld.GetAllEntities();
+    ASSERT_EQ(entities.size(), 3u);
+    const std::int64_t soft[] = {0, -77, 20};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto money = newWorld.GetComponentData<MigrationNew::Money>(entities[i]);
+        EXPECT_EQ(money.soft, soft[i]) << i;
+        EXPECT_EQ(money.hard, static_cast<std::int32_t>(i)) << i;
+        EXPECT_EQ(money.currency, i == 1 ? MigrationNew::CurrencyType::Hard : MigrationNew::CurrencyType::Soft) << i;
+        const auto skins = newWorld.GetBuffer<MigrationNew::Skin>(entities[i]).ToVector();
+        ASSERT_EQ(skins.size(), 1u);
+        EXPECT_EQ(skins[0].index, static_cast<std::int32_t>(i));
+        EXPECT_EQ(skins[0].color, static_cast<std::int32_t>(i) + 1);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/reflect/Binary.h"
+#include "platform/reflect/Errors.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace HalvornTools::ECSGame::DataMigration {
+
+// A count read from a save, checked against the bytes left: every item takes at least
+// minBytes, so a larger count can only end early, and is refused before anything is built.
+// A count of zero or less is no items.
+inline std::int32_t ReadSavedCount(Reflect::BinaryReader& br, std::size_t minBytes)
+{
+    const std::int32_t count = br.ReadInt32();
+    if (count <= 0) return 0;
+    if (minBytes > 0 && static_cast<std::size_t>(count) > br.Remaining() / minBytes)
+        throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
+    return count;
+}
+
+} // namespace HalvornTools::ECSGame::DataMigration
