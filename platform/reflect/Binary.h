@@ -14,6 +14,30 @@
 
 namespace Reflect {
 
+// A copy of count bytes between buffers that do not overlap. The binary codecs copy runs of a
+// few to a few dozen bytes, where a call to memcpy costs more than the copy: up to 32 bytes
+// take two fixed-size moves each way, their ends overlapping.
+inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count)
+{
+    auto two = [&](auto word) {
+        constexpr std::size_t n = sizeof word;
+        std::memcpy(&word, from, n);
+        decltype(word) last;
+        std::memcpy(&last, from + count - n, n);
+        std::memcpy(to, &word, n);
+        std::memcpy(to + count - n, &last, n);
+    };
+    struct Block {
+        std::uint64_t a, b;
+    };
+    if (count > 32) std::memcpy(to, from, count);
+    else if (count >= 16) two(Block{});
+    else if (count >= 8) two(std::uint64_t{});
+    else if (count >= 4) two(std::uint32_t{});
+    else if (count >= 2) two(std::uint16_t{});
+    else if (count == 1) *to = *from;
+}
+
 // The class library's little-endian binary writer over memory. Texts are UTF-8 with a
 // 7-bit-encoded length prefix; a char is written as its UTF-8 bytes (1 to 3).
 class BinaryWriter {
@@ -37,7 +61,7 @@ public:
     void Write7BitEncodedInt(std::int32_t value);
     void WriteBytes(std::span<const std::uint8_t> bytes)
     {
-        if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        if (!bytes.empty()) CopyBytes(Room(bytes.size()), bytes.data(), bytes.size());
     }
     // Room for at least count more bytes, so that a large write grows the buffer once.
     void Reserve(std::size_t count)
@@ -119,7 +143,7 @@ public:
     void ReadBytes(void* to, std::size_t count)
     {
         Need(count);
-        if (count > 0) std::memcpy(to, bytes_.data() + position_, count);
+        CopyBytes(static_cast<std::uint8_t*>(to), bytes_.data() + position_, count);
         position_ += count;
     }
 

@@ -117,8 +117,11 @@ void PackedEntities::Read(Reflect::BinaryReader& br)
     const std::int32_t count = br.ReadInt32();
     if (count <= 0) return;
     if (static_cast<std::size_t>(count) > br.Remaining() / kMinEntityBytes) ThrowEndOfStream();
+    // Room for the usual world, bounded by the bytes left: an entity or two of records each,
+    // packed values about the size of the bytes they are read from.
     entities_.reserve(static_cast<std::size_t>(count));
-    // Packed values take about the bytes they are read from.
+    components_.reserve(2 * static_cast<std::size_t>(count));
+    buffers_.reserve(static_cast<std::size_t>(count));
     values_.reserve(br.Remaining());
     for (std::int32_t i = 0; i < count; ++i) ReadEntity(br);
 }

@@ -220,14 +220,9 @@ void SaveLayouts::Measure(Layout& layout, int& deepest, const std::vector<int>& 
     layout.plain = layout.steps.empty() || (layout.steps.size() == 1 && layout.steps[0].step == Step::Copy);
 }
 
-void SaveLayouts::Charge(const Layout& layout, std::uint64_t count) const
+void SaveLayouts::ThrowSpent(const Layout& layout)
 {
-    const std::uint64_t wanted =
-        layout.values != 0 && count > std::numeric_limits<std::uint64_t>::max() / layout.values ? std::numeric_limits<std::uint64_t>::max()
-                                                                                                : layout.values * count;
-    if (wanted > valuesLeft_)
-        throw Reflect::FormatError("saved values of " + layout.meta->fullName + " would build far more than the file holds");
-    valuesLeft_ -= wanted;
+    throw Reflect::FormatError("saved values of " + layout.meta->fullName + " would build far more than the file holds");
 }
 
 int SaveLayouts::ComponentIndex(std::string_view fullName, int hint) const

@@ -77,7 +77,14 @@ public:
     // Sets the budget from the bytes a read has in front of it.
     void BudgetFor(std::size_t bytes) const { valuesLeft_ = kValuesPerByte * bytes + kValueAllowance; }
     // Takes count values of a layout from the budget; throws Reflect::FormatError when spent.
-    void Charge(const Layout& layout, std::uint64_t count = 1) const;
+    // Inline: readers charge every record.
+    void Charge(const Layout& layout, std::uint64_t count = 1) const
+    {
+        std::uint64_t wanted = 0;
+        if (__builtin_mul_overflow(layout.values, count, &wanted) || wanted > valuesLeft_) [[unlikely]]
+            ThrowSpent(layout);
+        valuesLeft_ -= wanted;
+    }
 
     SaveLayouts(const WorldMetaData& meta, Mode mode);
 
@@ -102,6 +109,7 @@ public:
 
 private:
     Layout Resolve(const SerializedStructMetaData& layoutMeta) const;
+    [[noreturn]] static void ThrowSpent(const Layout& layout);
     void CheckNesting();
     // Sizes and packing of a layout whose nested layouts are done.
     void Measure(Layout& layout, int& deepest, const std::vector<int>& depth) const;

@@ -15,7 +15,9 @@ inline std::int32_t ReadSavedCount(Reflect::BinaryReader& br, std::size_t minByt
 {
     const std::int32_t count = br.ReadInt32();
     if (count <= 0) return 0;
-    if (minBytes > 0 && static_cast<std::size_t>(count) > br.Remaining() / minBytes)
+    // A product, not a quotient: a division would cost more than the rest of a small record.
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(static_cast<std::size_t>(count), minBytes, &bytes) || bytes > br.Remaining())
         throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream.");
     return count;
 }
