@@ -1,6 +1,5 @@
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/PackedEntities.h"
 
-#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SavedCount.h"
 #include "platform/reflect/Errors.h"
 
 #include <algorithm>
@@ -30,9 +29,26 @@ template <class T> T Load(const std::uint8_t* at)
 
 [[noreturn]] void ThrowEndOfStream() { throw Reflect::EndOfStreamError("Unable to read beyond the end of the stream."); }
 
+// A count read from a save, checked against the bytes left: every item takes at least
+// minBytes, so a larger count can only end early, and is refused before anything is built.
+// A count of zero or less is no items.
+std::int32_t ReadCount(Reflect::BinaryReader& br, std::size_t minBytes)
+{
+    const std::int32_t count = br.ReadInt32();
+    if (count <= 0) return 0;
+    // A product, not a quotient: a division would cost more than the rest of a small record.
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(static_cast<std::size_t>(count), minBytes, &bytes) || bytes > br.Remaining())
+        ThrowEndOfStream();
+    return count;
+}
+
 } // namespace
 
-PackedEntities::PackedEntities(std::shared_ptr<const PackedSchema> schema) : schema_(std::move(schema)) {}
+PackedEntities::PackedEntities(std::shared_ptr<const PackedSchema> schema)
+    : schema_(std::move(schema)), layouts_(&schema_->layouts)
+{
+}
 
 std::string_view PackedEntities::Text(std::size_t at) const
 {
@@ -126,27 +142,38 @@ void PackedEntities::Read(Reflect::BinaryReader& br)
     for (std::int32_t i = 0; i < count; ++i) ReadEntity(br);
 }
 
+int PackedEntities::ReadIndex(Reflect::BinaryReader& br, const std::vector<Record>& list, std::size_t first, bool buffer,
+                              int& last, bool& ascending) const
+{
+    const char* what = buffer ? "buffer" : "component";
+    const int size = buffer ? layouts().bufferCount() : layouts().componentCount();
+    const std::int32_t index = br.ReadInt32();
+    if (index < 0 || index >= size)
+        throw Reflect::FormatError(std::string(what) + " layout index " + std::to_string(index) + " is outside the " +
+                                   std::to_string(size) + " saved " + what + "s");
+    // The writer lists indexes in ascending order; while they rise, none can repeat, and only
+    // an index out of order is looked for among those read.
+    ascending = ascending && index > last;
+    last = index;
+    if (!ascending && std::any_of(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(),
+                                  [&](const Record& r) { return r.layout == index; })) {
+        const Layout& layout = buffer ? layouts().Buffer(index) : layouts().Component(index);
+        throw Reflect::FormatError(std::string(what) + " " + layout.meta->fullName + " is saved twice for one entity");
+    }
+    return index;
+}
+
 void PackedEntities::ReadEntity(Reflect::BinaryReader& br)
 {
     const SaveLayouts& saved = layouts();
     AddEntity();
     const std::size_t firstComponent = components_.size();
-    const std::int32_t componentCount = ReadSavedCount(br, 4);
-    // The writer lists indexes in ascending order; while they rise, none can repeat, and only
-    // an index out of order is looked for among those read.
-    std::int32_t last = -1;
+    const std::int32_t componentCount = ReadCount(br, 4);
+    int last = -1;
     bool ascending = true;
     for (std::int32_t i = 0; i < componentCount; ++i) {
-        const std::int32_t index = br.ReadInt32();
-        if (index < 0 || index >= saved.componentCount())
-            throw Reflect::FormatError("component layout index " + std::to_string(index) + " is outside the " +
-                                       std::to_string(saved.componentCount()) + " saved components");
+        const int index = ReadIndex(br, components_, firstComponent, false, last, ascending);
         const Layout& layout = saved.Component(index);
-        ascending = ascending && index > last;
-        last = index;
-        if (!ascending && std::any_of(components_.begin() + static_cast<std::ptrdiff_t>(firstComponent), components_.end(),
-                                      [&](const Record& r) { return r.layout == index; }))
-            throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
         saved.Charge(layout);
         if (layout.minBytes > br.Remaining()) ThrowEndOfStream();
         const std::size_t at = AddComponent(index);
@@ -156,19 +183,11 @@ void PackedEntities::ReadEntity(Reflect::BinaryReader& br)
     const std::size_t firstBuffer = buffers_.size();
     last = -1;
     ascending = true;
-    const std::int32_t bufferCount = ReadSavedCount(br, 8);
+    const std::int32_t bufferCount = ReadCount(br, 8);
     for (std::int32_t i = 0; i < bufferCount; ++i) {
-        const std::int32_t index = br.ReadInt32();
-        if (index < 0 || index >= saved.bufferCount())
-            throw Reflect::FormatError("buffer layout index " + std::to_string(index) + " is outside the " +
-                                       std::to_string(saved.bufferCount()) + " saved buffers");
+        const int index = ReadIndex(br, buffers_, firstBuffer, true, last, ascending);
         const Layout& layout = saved.Buffer(index);
-        ascending = ascending && index > last;
-        last = index;
-        if (!ascending && std::any_of(buffers_.begin() + static_cast<std::ptrdiff_t>(firstBuffer), buffers_.end(),
-                                      [&](const Record& r) { return r.layout == index; }))
-            throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
-        const std::int32_t itemCount = ReadSavedCount(br, layout.minBytes);
+        const std::int32_t itemCount = ReadCount(br, layout.minBytes);
         saved.Charge(layout, static_cast<std::uint64_t>(itemCount));
         const auto items = static_cast<std::size_t>(itemCount);
         const std::size_t at = AddBuffer(index, items);
@@ -179,6 +198,15 @@ void PackedEntities::ReadEntity(Reflect::BinaryReader& br)
         }
         for (std::size_t item = 0; item < items; ++item) ReadValue(layout, br, values_.data() + at + item * layout.packedBytes);
     }
+}
+
+FieldMap PackedEntities::ReadNamedValue(const Layout& layout, Reflect::BinaryReader& br)
+{
+    if (layout.minBytes > br.Remaining()) ThrowEndOfStream();
+    const std::size_t at = values_.size();
+    values_.resize(at + layout.packedBytes);
+    ReadValue(layout, br, values_.data() + at);
+    return NamedValue(layout, at);
 }
 
 void PackedEntities::WriteValue(const Layout& layout, const std::uint8_t* at, Reflect::BinaryWriter& bw) const
@@ -248,18 +276,8 @@ UnversionedValue PackedEntities::NamedField(const SaveLayouts::Field& field, std
     switch (field.form) {
     case SaveLayouts::Form::Record: return NamedValue(layouts().all()[static_cast<std::size_t>(field.layout)], at);
     case SaveLayouts::Form::Enum: return std::string(Text(at));
-    case SaveLayouts::Form::Primitive:
-        switch (field.primitive) {
-        case PrimitiveKind::Boolean: return *bytes != 0;
-        case PrimitiveKind::Byte: return *bytes;
-        case PrimitiveKind::Char: return Load<char16_t>(bytes);
-        case PrimitiveKind::Decimal: return Load<Reflect::Decimal>(bytes);
-        case PrimitiveKind::Double: return Load<double>(bytes);
-        case PrimitiveKind::Single: return Load<float>(bytes);
-        case PrimitiveKind::Int32: return Load<std::int32_t>(bytes);
-        case PrimitiveKind::Int64: return Load<std::int64_t>(bytes);
-        }
-        break;
+    // Packed primitives are kept as they are in memory.
+    case SaveLayouts::Form::Primitive: return WorldMetaDataUtils::PrimitiveAt(field.primitive, bytes);
     case SaveLayouts::Form::Dropped: break;
     }
     return {};

@@ -46,9 +46,10 @@ public:
     };
 
     explicit PackedEntities(std::shared_ptr<const PackedSchema> schema);
+    // Against layouts that the caller keeps alive as long as this.
+    explicit PackedEntities(const SaveLayouts& layouts) : layouts_(&layouts) {}
 
-    const PackedSchema& schema() const { return *schema_; }
-    const SaveLayouts& layouts() const { return schema_->layouts; }
+    const SaveLayouts& layouts() const { return *layouts_; }
     std::size_t size() const { return entities_.size(); }
     const Entity& entity(std::size_t index) const { return entities_[index]; }
     const Record& component(std::size_t index) const { return components_[index]; }
@@ -60,6 +61,10 @@ public:
     // Reads the entity list of a file (its count, then each entity) against the schema. Counts
     // are checked against the bytes left and room is taken as records arrive.
     void Read(Reflect::BinaryReader& br);
+    // One entity record, appended.
+    void ReadEntity(Reflect::BinaryReader& br);
+    // One record value read and handed back in its named form.
+    FieldMap ReadNamedValue(const SaveLayouts::Layout& layout, Reflect::BinaryReader& br);
     // One entity record, its records in ascending index order, as the file holds it.
     void Write(std::size_t index, Reflect::BinaryWriter& bw) const;
     // Bytes the entities take in a file, about.
@@ -86,9 +91,13 @@ private:
     // Reads one packed value into the value bytes at `at`; texts go to their pool.
     void ReadValue(const SaveLayouts::Layout& layout, Reflect::BinaryReader& br, std::uint8_t* at);
     void WriteValue(const SaveLayouts::Layout& layout, const std::uint8_t* at, Reflect::BinaryWriter& bw) const;
-    void ReadEntity(Reflect::BinaryReader& br);
+    // The next layout index of an entity's components (or buffers), checked: inside the list,
+    // and none of the records read for the entity from `first` on.
+    int ReadIndex(Reflect::BinaryReader& br, const std::vector<Record>& list, std::size_t first, bool buffer, int& last,
+                  bool& ascending) const;
 
     std::shared_ptr<const PackedSchema> schema_;
+    const SaveLayouts* layouts_;
     std::vector<std::uint8_t> values_;
     std::string texts_;
     std::vector<Record> components_;

@@ -1,6 +1,6 @@
 #include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
 
-#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/SavedCount.h"
+#include "HalvornTools/ECSGame/ECS_SAVE_MIGRATION/PackedEntities.h"
 
 #include "platform/engine/Log.h"
 #include "platform/reflect/Errors.h"
@@ -90,25 +90,6 @@ void FindInMeta(const NamedList<T>& list, FoundList<T>& found, const char* what,
     }
 }
 
-// Fills an empty map in place, so that nested maps and values are built where they stay.
-void ReadInto(FieldMap& map, const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
-{
-    map.Reserve(layout.fields.size());
-    for (const auto& field : layout.fields) {
-        switch (field.form) {
-        case Form::Record: {
-            UnversionedValue& value = map.Append(*field.name);
-            value = UnversionedValue(FieldMap());
-            ReadInto(*value.AsFieldMap(), layouts.all()[static_cast<std::size_t>(field.layout)], br, layouts);
-            break;
-        }
-        case Form::Enum: map.Append(*field.name).storage().emplace<std::string>(br.ReadString()); break;
-        case Form::Primitive: WorldMetaDataUtils::ReadPrimitive(br, field.primitive, map.Append(*field.name)); break;
-        case Form::Dropped: break;
-        }
-    }
-}
-
 bool EndsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -159,9 +140,7 @@ void UnversionedEntity::WriteUnversioned(const FieldMap& value, const Layout& la
 
 FieldMap UnversionedEntity::ReadUnversioned(const Layout& layout, Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
-    FieldMap map;
-    ReadInto(map, layout, br, layouts);
-    return map;
+    return PackedEntities(layouts).ReadNamedValue(layout, br);
 }
 
 void UnversionedEntity::WriteUnversioned(const FieldMap& value, const SerializedStructMetaData& valueMeta,
@@ -219,48 +198,10 @@ void UnversionedEntity::Write(Reflect::BinaryWriter& bw, const SaveLayouts& layo
 
 void UnversionedEntity::Read(Reflect::BinaryReader& br, const SaveLayouts& layouts)
 {
-    components.clear();
-    const std::int32_t componentCount = ReadSavedCount(br, 4);
-    // A valid entity holds each saved type at most once.
-    components.Reserve(static_cast<std::size_t>(std::min(componentCount, layouts.componentCount())));
-    // The writer lists indexes in ascending order; while they rise, none can repeat, and only
-    // an index out of order is looked for among those read.
-    std::int32_t last = -1;
-    bool ascending = true;
-    for (std::int32_t i = 0; i < componentCount; ++i) {
-        const std::int32_t index = br.ReadInt32();
-        if (index < 0 || index >= layouts.componentCount())
-            throw Reflect::FormatError("component layout index " + std::to_string(index) + " is outside the " +
-                                       std::to_string(layouts.componentCount()) + " saved components");
-        const Layout& layout = layouts.Component(index);
-        ascending = ascending && index > last;
-        last = index;
-        if (!ascending && components.Contains(layout.meta->fullName))
-            throw Reflect::FormatError("component " + layout.meta->fullName + " is saved twice for one entity");
-        layouts.Charge(layout);
-        ReadInto(components.Append(layout.meta->fullName), layout, br, layouts);
-    }
-
-    buffers.clear();
-    last = -1;
-    ascending = true;
-    const std::int32_t bufferCount = ReadSavedCount(br, 8);
-    buffers.Reserve(static_cast<std::size_t>(std::min(bufferCount, layouts.bufferCount())));
-    for (std::int32_t i = 0; i < bufferCount; ++i) {
-        const std::int32_t index = br.ReadInt32();
-        if (index < 0 || index >= layouts.bufferCount())
-            throw Reflect::FormatError("buffer layout index " + std::to_string(index) + " is outside the " +
-                                       std::to_string(layouts.bufferCount()) + " saved buffers");
-        const Layout& layout = layouts.Buffer(index);
-        ascending = ascending && index > last;
-        last = index;
-        if (!ascending && buffers.Contains(layout.meta->fullName))
-            throw Reflect::FormatError("buffer " + layout.meta->fullName + " is saved twice for one entity");
-        std::vector<FieldMap>& items = buffers.Append(layout.meta->fullName);
-        const std::int32_t itemCount = ReadSavedCount(br, layout.minBytes);
-        layouts.Charge(layout, static_cast<std::uint64_t>(itemCount));
-        for (std::int32_t item = 0; item < itemCount; ++item) ReadInto(items.emplace_back(), layout, br, layouts);
-    }
+    // Read as a world reads its entities, then named.
+    PackedEntities read(layouts);
+    read.ReadEntity(br);
+    *this = read.Named(0);
 }
 
 bool UnversionedEntity::HasComponent(std::string_view componentName) const

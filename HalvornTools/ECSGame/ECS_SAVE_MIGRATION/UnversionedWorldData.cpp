@@ -35,7 +35,7 @@ void UnversionedWorldData::Write(Reflect::BinaryWriter& bw) const
     // Packed entities are written as they are when the layouts are the ones they were packed
     // with; the same layouts then serve the named entities too.
     const PackedEntities* packed = entities.packed();
-    const bool direct = packed != nullptr && packed->schema().meta.SameLayouts(meta);
+    const bool direct = packed != nullptr && packed->layouts().meta().SameLayouts(meta);
     std::optional<SaveLayouts> own;
     if (!direct) own.emplace(meta, SaveLayouts::Mode::Writing);
     const SaveLayouts& layouts = direct ? packed->layouts() : *own;

@@ -92,28 +92,6 @@ bool WritePrimitiveAt(PrimitiveKind kind, const UnversionedValue& value, void* a
     return false;
 }
 
-template <class T> UnversionedValue Get(const void* address)
-{
-    T v;
-    std::memcpy(&v, address, sizeof(T));
-    return v;
-}
-
-UnversionedValue ReadPrimitiveAt(PrimitiveKind kind, const void* address)
-{
-    switch (kind) {
-    case PrimitiveKind::Boolean: return Get<bool>(address);
-    case PrimitiveKind::Byte: return Get<std::uint8_t>(address);
-    case PrimitiveKind::Char: return Get<char16_t>(address);
-    case PrimitiveKind::Decimal: return Get<Reflect::Decimal>(address);
-    case PrimitiveKind::Double: return Get<double>(address);
-    case PrimitiveKind::Single: return Get<float>(address);
-    case PrimitiveKind::Int32: return Get<std::int32_t>(address);
-    case PrimitiveKind::Int64: return Get<std::int64_t>(address);
-    }
-    return {};
-}
-
 std::string SafeText(const TypeDescription& type, const void* address)
 {
     try {
@@ -245,7 +223,7 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const Reflect
 UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const TypeDescription& type, const void* address,
                                                                    const WorldMetaDataUtils& savedTypes)
 {
-    if (auto kind = savedTypes.PrimitiveKindOfType(&type)) return ReadPrimitiveAt(*kind, address);
+    if (auto kind = savedTypes.PrimitiveKindOfType(&type)) return WorldMetaDataUtils::PrimitiveAt(*kind, address);
     if (type.IsEnum()) {
         const Reflect::Value boxed = type.Box(address);
         const std::int64_t number = boxed.AsEnumValue() ? boxed.AsEnumValue()->value : 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace HalvornTools::ECSGame::DataMigration {
 
@@ -92,6 +93,30 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Reflect::BinaryReader& br, Pr
     UnversionedValue value;
     ReadPrimitive(br, kind, value);
     return value;
+}
+
+namespace {
+template <class T> UnversionedValue Get(const void* address)
+{
+    T v;
+    std::memcpy(&v, address, sizeof(T));
+    return v;
+}
+} // namespace
+
+UnversionedValue WorldMetaDataUtils::PrimitiveAt(PrimitiveKind kind, const void* address)
+{
+    switch (kind) {
+    case PrimitiveKind::Boolean: return Get<bool>(address);
+    case PrimitiveKind::Byte: return Get<std::uint8_t>(address);
+    case PrimitiveKind::Char: return Get<char16_t>(address);
+    case PrimitiveKind::Decimal: return Get<Reflect::Decimal>(address);
+    case PrimitiveKind::Double: return Get<double>(address);
+    case PrimitiveKind::Single: return Get<float>(address);
+    case PrimitiveKind::Int32: return Get<std::int32_t>(address);
+    case PrimitiveKind::Int64: return Get<std::int64_t>(address);
+    }
+    return {};
 }
 
 UnversionedValue WorldMetaDataUtils::DefaultPrimitive(PrimitiveKind kind)

@@ -78,6 +78,8 @@ public:
         }
         ThrowUnknownPrimitive();
     }
+    // The value of a primitive kept in memory at address (a char as its UTF-16 unit).
+    static UnversionedValue PrimitiveAt(PrimitiveKind kind, const void* address);
     // The all-zero value of a primitive.
     static UnversionedValue DefaultPrimitive(PrimitiveKind kind);
     // Bytes a value of that primitive takes at least.
