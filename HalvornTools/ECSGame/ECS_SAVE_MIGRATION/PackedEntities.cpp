@@ -82,26 +82,10 @@ void PackedEntities::PutDefault(const SaveLayouts::Field& field, std::size_t rec
     }
 }
 
-void PackedEntities::AddEntity() { entities_.push_back({components_.size(), 0, buffers_.size(), 0}); }
 
-std::size_t PackedEntities::AddRecord(std::vector<Record>& list, int layout, std::size_t items, std::size_t bytes)
+void PackedEntities::Grow(std::size_t bytes)
 {
-    const std::size_t at = values_.size();
-    values_.resize(at + bytes);
-    list.push_back({layout, at, items});
-    return at;
-}
-
-std::size_t PackedEntities::AddComponent(int layout)
-{
-    ++entities_.back().components;
-    return AddRecord(components_, layout, 1, layouts().Component(layout).packedBytes);
-}
-
-std::size_t PackedEntities::AddBuffer(int layout, std::size_t items)
-{
-    ++entities_.back().buffers;
-    return AddRecord(buffers_, layout, items, items * layouts().Buffer(layout).packedBytes);
+    values_.resize(std::max({used_ + bytes, 2 * values_.size(), std::size_t{256}}));
 }
 
 void PackedEntities::ReadValue(const Layout& layout, Reflect::BinaryReader& br, std::uint8_t* at)
@@ -138,28 +122,36 @@ void PackedEntities::Read(Reflect::BinaryReader& br)
     entities_.reserve(static_cast<std::size_t>(count));
     components_.reserve(2 * static_cast<std::size_t>(count));
     buffers_.reserve(static_cast<std::size_t>(count));
-    values_.reserve(br.Remaining());
+    values_.resize(br.Remaining());
     for (std::int32_t i = 0; i < count; ++i) ReadEntity(br);
+}
+
+void PackedEntities::ThrowBadIndex(int index, bool buffer, bool twice) const
+{
+    const std::string what = buffer ? "buffer" : "component";
+    if (twice) {
+        const Layout& layout = buffer ? layouts().Buffer(index) : layouts().Component(index);
+        throw Reflect::FormatError(what + " " + layout.meta->fullName + " is saved twice for one entity");
+    }
+    const int size = buffer ? layouts().bufferCount() : layouts().componentCount();
+    throw Reflect::FormatError(what + " layout index " + std::to_string(index) + " is outside the " + std::to_string(size) +
+                               " saved " + what + "s");
 }
 
 int PackedEntities::ReadIndex(Reflect::BinaryReader& br, const std::vector<Record>& list, std::size_t first, bool buffer,
                               int& last, bool& ascending) const
 {
-    const char* what = buffer ? "buffer" : "component";
     const int size = buffer ? layouts().bufferCount() : layouts().componentCount();
     const std::int32_t index = br.ReadInt32();
-    if (index < 0 || index >= size)
-        throw Reflect::FormatError(std::string(what) + " layout index " + std::to_string(index) + " is outside the " +
-                                   std::to_string(size) + " saved " + what + "s");
+    if (index < 0 || index >= size) [[unlikely]]
+        ThrowBadIndex(index, buffer, false);
     // The writer lists indexes in ascending order; while they rise, none can repeat, and only
     // an index out of order is looked for among those read.
     ascending = ascending && index > last;
     last = index;
     if (!ascending && std::any_of(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(),
-                                  [&](const Record& r) { return r.layout == index; })) {
-        const Layout& layout = buffer ? layouts().Buffer(index) : layouts().Component(index);
-        throw Reflect::FormatError(std::string(what) + " " + layout.meta->fullName + " is saved twice for one entity");
-    }
+                                  [&](const Record& r) { return r.layout == index; }))
+        ThrowBadIndex(index, buffer, true);
     return index;
 }
 
@@ -203,8 +195,7 @@ void PackedEntities::ReadEntity(Reflect::BinaryReader& br)
 FieldMap PackedEntities::ReadNamedValue(const Layout& layout, Reflect::BinaryReader& br)
 {
     if (layout.minBytes > br.Remaining()) ThrowEndOfStream();
-    const std::size_t at = values_.size();
-    values_.resize(at + layout.packedBytes);
+    const std::size_t at = TakeRoom(layout.packedBytes);
     ReadValue(layout, br, values_.data() + at);
     return NamedValue(layout, at);
 }

@@ -68,7 +68,7 @@ public:
     // One entity record, its records in ascending index order, as the file holds it.
     void Write(std::size_t index, Reflect::BinaryWriter& bw) const;
     // Bytes the entities take in a file, about.
-    std::size_t WrittenBytes() const { return values_.size() + texts_.size() + 16 * components_.size() + 8 * entities_.size(); }
+    std::size_t WrittenBytes() const { return used_ + texts_.size() + 16 * components_.size() + 8 * entities_.size(); }
 
     // The named form of an entity, of one record value and of one field of it.
     UnversionedEntity Named(std::size_t index) const;
@@ -77,9 +77,17 @@ public:
 
     // Building, for a capture: an entity, then its records; each record's value bytes come
     // zeroed, to be filled with Put and PutText.
-    void AddEntity();
-    std::size_t AddComponent(int layout);
-    std::size_t AddBuffer(int layout, std::size_t items);
+    void AddEntity() { entities_.push_back({components_.size(), 0, buffers_.size(), 0}); }
+    std::size_t AddComponent(int layout)
+    {
+        ++entities_.back().components;
+        return AddRecord(components_, layout, 1, layouts().Component(layout).packedBytes);
+    }
+    std::size_t AddBuffer(int layout, std::size_t items)
+    {
+        ++entities_.back().buffers;
+        return AddRecord(buffers_, layout, items, items * layouts().Buffer(layout).packedBytes);
+    }
     template <class T> void Put(std::size_t at, const T& value) { PutBytes(at, &value, sizeof(T)); }
     void PutBytes(std::size_t at, const void* from, std::size_t count) { std::memcpy(values_.data() + at, from, count); }
     void PutText(std::size_t at, std::string_view text);
@@ -87,7 +95,23 @@ public:
     void PutDefault(const SaveLayouts::Field& field, std::size_t recordAt);
 
 private:
-    std::size_t AddRecord(std::vector<Record>& list, int layout, std::size_t items, std::size_t bytes);
+    std::size_t AddRecord(std::vector<Record>& list, int layout, std::size_t items, std::size_t bytes)
+    {
+        const std::size_t at = TakeRoom(bytes);
+        list.push_back({layout, at, items});
+        return at;
+    }
+    // Room for bytes more value bytes, handed out at the returned offset.
+    std::size_t TakeRoom(std::size_t bytes)
+    {
+        const std::size_t at = used_;
+        if (bytes > values_.size() - used_) [[unlikely]]
+            Grow(bytes);
+        used_ += bytes;
+        return at;
+    }
+    void Grow(std::size_t bytes);
+    [[noreturn]] void ThrowBadIndex(int index, bool buffer, bool twice) const;
     // Reads one packed value into the value bytes at `at`; texts go to their pool.
     void ReadValue(const SaveLayouts::Layout& layout, Reflect::BinaryReader& br, std::uint8_t* at);
     void WriteValue(const SaveLayouts::Layout& layout, const std::uint8_t* at, Reflect::BinaryWriter& bw) const;
@@ -98,7 +122,10 @@ private:
 
     std::shared_ptr<const PackedSchema> schema_;
     const SaveLayouts* layouts_;
+    // Value bytes: the first used_ hold records; the rest is zeroed room, grown by doubling, so
+    // that adding a record is a bounds test.
     std::vector<std::uint8_t> values_;
+    std::size_t used_ = 0;
     std::string texts_;
     std::vector<Record> components_;
     std::vector<Record> buffers_;

@@ -36,7 +36,9 @@ template <class T> T SaturatingAdd(T a, T b) { return a > std::numeric_limits<T>
 
 } // namespace
 
-SaveLayouts::SaveLayouts(const WorldMetaData& meta, Mode mode) : meta_(&meta), mode_(mode)
+SaveLayouts::SaveLayouts(const WorldMetaData& meta, Mode mode)
+    : meta_(&meta), mode_(mode), componentCount_(static_cast<int>(meta.components.size())),
+      bufferCount_(static_cast<int>(meta.buffers.size()))
 {
     if (mode == Mode::Reading) {
         CheckDistinct(meta.components, "component");

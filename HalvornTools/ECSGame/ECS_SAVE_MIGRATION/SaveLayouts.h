@@ -91,10 +91,10 @@ public:
     const WorldMetaData& meta() const { return *meta_; }
     // Components, then buffers, then nested-only records, in metadata order.
     const std::vector<Layout>& all() const { return layouts_; }
-    int componentCount() const { return static_cast<int>(meta_->components.size()); }
-    int bufferCount() const { return static_cast<int>(meta_->buffers.size()); }
+    int componentCount() const { return componentCount_; }
+    int bufferCount() const { return bufferCount_; }
     const Layout& Component(int index) const { return layouts_[static_cast<std::size_t>(index)]; }
-    const Layout& Buffer(int index) const { return layouts_[meta_->components.size() + static_cast<std::size_t>(index)]; }
+    const Layout& Buffer(int index) const { return layouts_[static_cast<std::size_t>(componentCount_ + index)]; }
     // The layout of an entry of this metadata's lists, or one resolved against it.
     const Layout& Of(const SerializedStructMetaData& layoutMeta) const;
 
@@ -116,6 +116,9 @@ private:
 
     const WorldMetaData* meta_;
     Mode mode_;
+    // The lengths of the metadata's lists, kept at hand for readers that index them per record.
+    int componentCount_ = 0;
+    int bufferCount_ = 0;
     std::vector<Layout> layouts_;
     std::unordered_map<std::string_view, int> structByName_;
     std::unordered_map<std::string_view, int> componentByName_;
