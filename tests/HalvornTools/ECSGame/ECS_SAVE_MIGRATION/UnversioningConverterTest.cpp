@@ -23,6 +23,43 @@ const WorldMetaDataUtils& NewTypes()
     return *types;
 }
 
+// Records with what a capture must handle besides numbers: an enum inside a nested record and
+// fields of types the save cannot hold.
+enum class Shade : int { Dark = 0, Light = 1 };
+struct Paint {
+    Shade shade = Shade::Dark;
+    std::int32_t coats = 0;
+};
+struct Wall {
+    std::int16_t unsaved = 0;
+    Paint paint;
+    std::int32_t height = 0;
+};
+struct Brick {
+    bool cracked = false;
+    char16_t mark = 0;
+    std::int16_t unsaved = 0;
+};
+
+const Reflect::Registry& WallTypes()
+{
+    static Reflect::Registry* registry = [] {
+        auto* r = new Reflect::Registry("Walls");
+        r->Enum<Shade>("Ns.Shade").Value("Dark", Shade::Dark).Value("Light", Shade::Light);
+        r->Record<Paint>("Ns.Paint", Reflect::Kind::SerializableRecord).Field("shade", &Paint::shade).Field("coats", &Paint::coats);
+        r->Record<Wall>("Ns.Wall", Reflect::Kind::ComponentRecord)
+            .Field("unsaved", &Wall::unsaved)
+            .Field("paint", &Wall::paint)
+            .Field("height", &Wall::height);
+        r->Record<Brick>("Ns.Brick", Reflect::Kind::BufferElement)
+            .Field("cracked", &Brick::cracked)
+            .Field("mark", &Brick::mark)
+            .Field("unsaved", &Brick::unsaved);
+        return r;
+    }();
+    return *registry;
+}
+
 // What the old build writes to its save file, read back as a new build reads it.
 UnversionedWorldData SavedByOldBuild(Ecs::World& oldWorld)
 {
@@ -240,4 +277,51 @@ TEST(UnversioningConverter, AnEditedLoadedEntityIsReboundWithItsEdit)
         EXPECT_EQ(skins[0].index, static_cast<std::int32_t>(i));
         EXPECT_EQ(skins[0].color, static_cast<std::int32_t>(i) + 1);
     }
+}
+
+TEST(UnversioningConverter, ACaptureHoldsNestedRecordsAndLeavesOutWhatTheSaveCannotHold)
+{
+    const auto types = WorldMetaDataUtils::Of(WallTypes());
+    Ecs::World world(WallTypes());
+    const Ecs::Entity e = world.CreateEntity();
+    world.AddComponentData(e, Wall{5, {Shade::Light, 3}, 250});
+    auto bricks = world.AddBuffer<Brick>(e);
+    bricks.Add({true, u'\u00E9', 1});
+    bricks.Add({false, u'b', 2});
+
+    Tests::LogCapture log;
+    const UnversionedWorldData captured = UnversioningConverter::VersionedToUnversioned(world, *types, 2);
+    // Every field the save cannot hold, every time it is met.
+    EXPECT_EQ(log.CountContaining(LogType::Error, "Cant unversion 5, type = System.Int16"), 1);
+    EXPECT_EQ(log.CountContaining(LogType::Error, "Cant unversion 1, type = System.Int16"), 1);
+    EXPECT_EQ(log.CountContaining(LogType::Error, "Cant unversion 2, type = System.Int16"), 1);
+
+    const FieldMap wall{{"paint", FieldMap{{"shade", "Light"}, {"coats", std::int32_t{3}}}}, {"height", std::int32_t{250}}};
+    const std::vector<FieldMap> brickItems{FieldMap{{"cracked", true}, {"mark", char16_t{0x00E9}}},
+                                           FieldMap{{"cracked", false}, {"mark", char16_t{u'b'}}}};
+    EXPECT_EQ(*captured.entities[0].components.Find("Ns.Wall"), wall);
+    EXPECT_EQ(*captured.entities[0].buffers.Find("Ns.Brick"), brickItems);
+
+    const auto bytes = UnversioningConverter::VersionedToUnversioned(world, *types, 2).ToBytes();
+    auto loaded = UnversionedWorldData::FromBytes(bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->meta.components[0].fields.size(), 2u);
+    EXPECT_EQ(*loaded->entities[0].components.Find("Ns.Wall"), wall);
+    EXPECT_EQ(*loaded->entities[0].buffers.Find("Ns.Brick"), brickItems);
+
+    Ecs::World rebuilt(WallTypes());
+    ASSERT_TRUE(UnversioningConverter::UnversionedToVersioned(*loaded, rebuilt, *types));
+    const Ecs::Entity back = rebuilt.GetAllEntities().at(0);
+    const Wall w = rebuilt.GetComponentData<Wall>(back);
+    EXPECT_EQ(w.unsaved, 0);
+    EXPECT_EQ(w.paint.shade, Shade::Light);
+    EXPECT_EQ(w.paint.coats, 3);
+    EXPECT_EQ(w.height, 250);
+    const auto rebuiltBricks = rebuilt.GetBuffer<Brick>(back).ToVector();
+    ASSERT_EQ(rebuiltBricks.size(), 2u);
+    EXPECT_TRUE(rebuiltBricks[0].cracked);
+    EXPECT_EQ(rebuiltBricks[0].mark, u'\u00E9');
+    EXPECT_EQ(rebuiltBricks[1].mark, u'b');
+    EXPECT_EQ(rebuiltBricks[1].unsaved, 0);
+    EXPECT_EQ(UnversioningConverter::VersionedToUnversioned(rebuilt, *types, 2).ToBytes(), bytes);
 }
