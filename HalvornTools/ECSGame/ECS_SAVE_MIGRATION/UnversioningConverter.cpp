@@ -92,6 +92,18 @@ bool WritePrimitiveAt(PrimitiveKind kind, const UnversionedValue& value, void* a
     return false;
 }
 
+// A field of a record by its byte offset where it has one: the capture and the rebind reach
+// every field of every entity, and the offset spares a call through the description.
+void* FieldAt(const Reflect::FieldDescription& field, void* record)
+{
+    if (field.offset == Reflect::FieldDescription::npos) return field.Address(record);
+    return static_cast<std::byte*>(record) + field.offset;
+}
+const void* FieldAt(const Reflect::FieldDescription& field, const void* record)
+{
+    return FieldAt(field, const_cast<void*>(record));
+}
+
 std::string SafeText(const TypeDescription& type, const void* address)
 {
     try {
@@ -263,7 +275,7 @@ void UnversioningConverter::CaptureInto(PackedEntities& packed, const SaveLayout
         const Reflect::FieldDescription& field = *fields[i];
         const SaveLayouts::Field& saved = layout.fields[i];
         const TypeDescription* declared = field.holdsReference || field.isNullable ? nullptr : field.DeclaredType();
-        const void* from = declared != nullptr ? field.Address(address) : nullptr;
+        const void* from = declared != nullptr ? FieldAt(field, address) : nullptr;
         switch (saved.form) {
         case SaveLayouts::Form::Primitive:
             if (declared != nullptr && savedTypes.PrimitiveKindOfType(declared) == saved.primitive) {
@@ -542,7 +554,7 @@ bool UnversioningConverter::ConvertPackedInto(const PackedEntities& packed, std:
 {
     bool converted = true;
     for (const PackedBinding::Field& bound : binding.fields) {
-        void* to = bound.field->Address(address);
+        void* to = FieldAt(*bound.field, address);
         if (bound.saved == nullptr) {
             if (logComponent == nullptr)
                 throw Reflect::FormatError("field " + bound.field->name + " of " + binding.type->fullName + " is not in the save");
