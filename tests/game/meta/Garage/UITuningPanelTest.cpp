@@ -109,8 +109,12 @@ TEST_F(UITuningPanelTest, AColourChangeRefreshesThePanelSoTheUpgradeGoesToThePai
     EXPECT_EQ(Row(3).upgradeCount->text, "+25%");
     EXPECT_EQ(meta->CoinsCount(), 2000 - 200);
 
-    // A colour not owned: every row at 0 and off.
-    skins->SetActiveColor(Engine::Color::blue, 0, 23);
+    // A colour not owned: every row at 0 and off. The starting unlocks are random, so the
+    // colour is looked for rather than assumed.
+    int notOwned = 23;
+    while (notOwned > 1 && skins->SkinColorIsAvailable(skins->ActivePreview(), notOwned)) --notOwned;
+    ASSERT_FALSE(skins->SkinColorIsAvailable(skins->ActivePreview(), notOwned));
+    skins->SetActiveColor(Engine::Color::blue, 0, notOwned);
     for (int i = 0; i < Roadix::UITuningPanel::kRows; ++i) EXPECT_FALSE(Row(i).button->interactable()) << i;
     Press(3);
     EXPECT_EQ(meta->CoinsCount(), 1800);
