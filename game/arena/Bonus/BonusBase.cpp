@@ -151,6 +151,7 @@ void BonusBase::Interact(ICar* car)
     startPos_ = position_;
     time_ = 0;
     RemoveCollider();
+    if (OnWake) OnWake(*this);
 }
 
 void BonusBase::MagnetComplete()
@@ -162,6 +163,7 @@ void BonusBase::MagnetComplete()
 void BonusBase::DelayedDispose()
 {
     isDisposeBegin_ = true;
+    if (OnWake) OnWake(*this);
 }
 
 void BonusBase::Dispose()

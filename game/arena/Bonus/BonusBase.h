@@ -65,6 +65,10 @@ public:
     bool isDisposeBegin() const { return isDisposeBegin_; }
     bool IsFlying() const { return !targetCar_.IsEmpty(); }
     bool IsDisposed() const { return disposed_; }
+    // Grown, not flying, not shrinking and not ended: until spawnTime() + DisappearTime is
+    // passed, a tick does nothing, unless Interact or DelayedDispose come first.
+    bool OnlyWaits() const { return !disposed_ && !isDisposeBegin_ && targetCar_.IsEmpty() && !(scale_ < scaleMax()); }
+    float spawnTime() const { return spawnTime_; }
     const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
 
 protected:
