@@ -8,7 +8,6 @@
 #include "game/arena/Collision/IInteractable.h"
 #include "game/arena/Drawing/DrawingService.h"
 #include "game/arena/Settings/BonusSettings.h"
-#include "platform/engine/math/Quaternion.h"
 
 #include <memory>
 #include <optional>
@@ -71,6 +70,20 @@ public:
     float spawnTime() const { return spawnTime_; }
     const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
 
+private:
+    // What a tick reads and writes, kept together: most ticks touch no other part of the item.
+    Engine::Vector3 position_;
+    float scale_ = 0;
+    float initialScale_ = 1;
+    float time_ = 0;
+    float spawnTime_ = 0;
+    bool isDisposeBegin_ = false;
+    bool disposed_ = false;
+    bool isGlowing_ = true;
+    InteractableHandle targetCar_;
+    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    Engine::Vector3 startPos_;
+
 protected:
     virtual void RegisterWorkers();
     // The target car while it exists and lives; nullptr otherwise.
@@ -95,20 +108,6 @@ private:
 
     std::shared_ptr<CollisionEngineCircleCollider> circleCollider_;
     std::weak_ptr<const void> engineLife_;
-    Engine::Vector3 position_;
-    Engine::Vector3 startPos_;
-    InteractableHandle targetCar_;
-    float time_ = 0;
-    float spawnTime_ = 0;
-    bool isDisposeBegin_ = false;
-    bool disposed_ = false;
-    bool isGlowing_ = true;
-    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
-    Engine::Quaternion localRotation_ = Engine::Quaternion::Euler(60, 0, 0);
-    Engine::Quaternion localMinimapRotation_ = Engine::Quaternion::Euler(90, 0, 0);
-    Engine::Quaternion localGlowRotation_ = Engine::Quaternion::Euler(90, 0, 0);
-    float scale_ = 0;
-    float initialScale_ = 1;
 };
 
 } // namespace Roadix

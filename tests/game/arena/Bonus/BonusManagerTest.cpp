@@ -211,7 +211,9 @@ TEST_F(BonusManagerTest, ItemsAtRestAreLeftAloneYetEndAndWakeAsTickedOnesDo)
             EXPECT_EQ(managed[i]->position(), twins[i]->position()) << "item " << i << ", frame " << frame;
             EXPECT_EQ(managed[i]->isDisposeBegin(), twins[i]->isDisposeBegin()) << "item " << i << ", frame " << frame;
         }
-        if (frame == 58) EXPECT_EQ(probes[0].ticks, ticksAtRest); // resting until its 3 s are up
+        if (frame == 58) {
+            EXPECT_EQ(probes[0].ticks, ticksAtRest); // resting until its 3 s are up
+        }
     }
     for (const FoodProbe& probe : probes) EXPECT_TRUE(probe.gone);
     EXPECT_TRUE(manager.bonusList().empty());
