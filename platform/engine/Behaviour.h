@@ -23,7 +23,9 @@ namespace Engine {
 // - OnDestroy: when destroyed, after OnDisable, only if Awake ran.
 // - OnApplicationPause(true/false): going to / returning from the background.
 // - OnApplicationQuit: before the app quits.
-// Within a phase, behaviours run by ExecutionOrder(), then in the order they awoke.
+// Within a phase, behaviours run by ExecutionOrder(), then in the order they awoke. A behaviour
+// that keeps the base FixedUpdate, Update or LateUpdate leaves that phase after its first call:
+// the walk of a phase costs what its real hooks cost, however many other behaviours exist.
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
@@ -33,9 +35,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
+    virtual void Update() { baseHooks_ |= kBaseUpdate; }
+    virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
@@ -63,14 +65,22 @@ private:
     friend class SceneGraph;
     friend class BehaviourList;
 
+    // The per-frame hooks this behaviour was seen not to override (the base ran).
+    static constexpr std::uint8_t kBaseFixedUpdate = 1;
+    static constexpr std::uint8_t kBaseUpdate = 2;
+    static constexpr std::uint8_t kBaseLateUpdate = 4;
+    // One place per list a behaviour is kept in: every awake behaviour, and each per-frame phase.
+    static constexpr int kListSlots = 4;
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;
     bool started_ = false;
     bool destroying_ = false;
     int order_ = 0;
+    std::uint8_t baseHooks_ = 0;
     std::uint64_t sequence_ = 0;
-    int listIndex_ = -1;
+    int listIndex_[kListSlots] = {-1, -1, -1, -1};
 };
 
 } // namespace Engine

@@ -128,9 +128,15 @@ void SceneGraph::Awaken(Behaviour& behaviour)
     int order = 0;
     Guarded("ExecutionOrder", &behaviour, [&] { order = behaviour.ExecutionOrder(); });
     behaviour.order_ = order;
-    behaviours_.Add(&behaviour);
+    behaviour.sequence_ = nextSequence_++;
+    for (BehaviourList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->Add(&behaviour);
     startQueue_.push_back(behaviour.lifeToken());
     Guarded("Awake", &behaviour, [&] { behaviour.Awake(); });
+}
+
+void SceneGraph::Unlist(Behaviour& behaviour)
+{
+    for (BehaviourList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->Remove(&behaviour);
 }
 
 SceneGraph::ConstructionScope::ConstructionScope(SceneGraph& graph) : graph_(graph) { ++graph_.constructionDepth_; }
@@ -161,11 +167,14 @@ void SceneGraph::Guarded(const char* hook, const Component* component, const std
 }
 
 template <typename Hook>
-void SceneGraph::ForEachRunning(const char* name, Hook hook)
+void SceneGraph::ForEachRunning(const char* name, BehaviourList& phase, std::uint8_t baseBit, Hook hook)
 {
-    behaviours_.ForEach([&](Behaviour* behaviour) {
-        if (behaviour->started_ && behaviour->isActiveAndEnabled())
-            Guarded(name, behaviour, [&] { hook(*behaviour); });
+    phase.ForEach([&](Behaviour* behaviour) {
+        if (!behaviour->started_ || !behaviour->isActiveAndEnabled()) return;
+        Guarded(name, behaviour, [&] { hook(*behaviour); });
+        // The base hook does nothing, and will do nothing on any later frame either. (Its
+        // memory is still here: the graveyard is flushed after the walk.)
+        if (behaviour->baseHooks_ & baseBit) phase.Remove(behaviour);
     });
     FlushGraveyard();
 }
@@ -192,9 +201,18 @@ void SceneGraph::RunStarts()
     FlushGraveyard();
 }
 
-void SceneGraph::RunFixedUpdate() { ForEachRunning("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); }); }
-void SceneGraph::RunUpdate() { ForEachRunning("Update", [](Behaviour& b) { b.Update(); }); }
-void SceneGraph::RunLateUpdate() { ForEachRunning("LateUpdate", [](Behaviour& b) { b.LateUpdate(); }); }
+void SceneGraph::RunFixedUpdate()
+{
+    ForEachRunning("FixedUpdate", fixedUpdates_, Behaviour::kBaseFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+}
+void SceneGraph::RunUpdate()
+{
+    ForEachRunning("Update", updates_, Behaviour::kBaseUpdate, [](Behaviour& b) { b.Update(); });
+}
+void SceneGraph::RunLateUpdate()
+{
+    ForEachRunning("LateUpdate", lateUpdates_, Behaviour::kBaseLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+}
 
 void SceneGraph::BroadcastApplicationPause(bool paused)
 {
@@ -313,7 +331,7 @@ void SceneGraph::Bury(GameObject& object)
     transform->parent_ = nullptr;
 
     for (auto& component : object.components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours_.Remove(behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unlist(*behaviour);
         component->MarkDestroyed();
     }
     object.MarkDestroyed();
@@ -343,7 +361,7 @@ void SceneGraph::DestroyComponent(Component& component)
             Guarded("OnDisable", behaviour, [&] { behaviour->OnDisable(); });
         }
         if (behaviour->awoken_) Guarded("OnDestroy", behaviour, [&] { behaviour->OnDestroy(); });
-        behaviours_.Remove(behaviour);
+        Unlist(*behaviour);
     }
     if (!component.IsAlive()) return;
     GameObject* object = component.gameObject();

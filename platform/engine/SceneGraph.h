@@ -4,6 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,20 +92,30 @@ public:
 
     std::size_t objectCount() const { return objects_.size(); }
     std::size_t behaviourCount() const { return behaviours_.size(); }
+    // Behaviours an Update walk visits: those awake that were not yet seen keeping the base Update.
+    std::size_t updateWalkCount() const { return updates_.size(); }
 
 private:
     using Token = std::shared_ptr<LifeToken>;
 
     void Awaken(Behaviour& behaviour);
+    void Unlist(Behaviour& behaviour);
     void DestroyGameObject(GameObject& object);
     void DestroyComponent(Component& component);
     void Bury(GameObject& object);
+    // Runs hook for each started, active and enabled behaviour of the phase's list; one seen
+    // running the base hook (baseBit) leaves the list.
     template <typename Hook>
-    void ForEachRunning(const char* name, Hook hook);
+    void ForEachRunning(const char* name, BehaviourList& phase, std::uint8_t baseBit, Hook hook);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    BehaviourList behaviours_;
+    // Every awake behaviour (the broadcasts), and one list per per-frame phase.
+    BehaviourList behaviours_{0};
+    BehaviourList fixedUpdates_{1};
+    BehaviourList updates_{2};
+    BehaviourList lateUpdates_{3};
+    std::uint64_t nextSequence_ = 1;
     std::vector<Token> startQueue_;
     std::vector<Token> awakeQueue_;
     std::vector<Token> destroyQueue_;

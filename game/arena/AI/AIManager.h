@@ -27,7 +27,9 @@ public:
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
 private:
+    // Drivers that leave during the tick leave a hole, closed once the tick ends.
     std::vector<AIAgent*> agents;
+    bool ticking_ = false;
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/arena/Car/Car.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Random.h"
 
 #include <algorithm>
@@ -13,6 +14,19 @@ namespace {
 bool EngineAlive(CollisionEngine* engine, const std::weak_ptr<const void>& life)
 {
     return engine && !life.expired();
+}
+
+// The quads' turns, the same for every item: the body leans toward the camera, the minimap
+// mark and the glow lie flat.
+const Engine::Quaternion& BodyRotation()
+{
+    static const Engine::Quaternion turn = Engine::Quaternion::Euler(60, 0, 0);
+    return turn;
+}
+const Engine::Quaternion& FlatRotation()
+{
+    static const Engine::Quaternion turn = Engine::Quaternion::Euler(90, 0, 0);
+    return turn;
 }
 } // namespace
 
@@ -70,15 +84,15 @@ void BonusBase::UpdateInitialScale()
 
 Engine::Matrix4x4 BonusBase::BodyMatrix() const
 {
-    return Engine::Matrix4x4::TRS(position_, localRotation_, Engine::Vector3::one * (scale_ * initialScale_));
+    return Engine::Matrix4x4::TRS(position_, BodyRotation(), Engine::Vector3::one * (scale_ * initialScale_));
 }
 Engine::Matrix4x4 BonusBase::MinimapMatrix() const
 {
-    return Engine::Matrix4x4::TRS(position_, localMinimapRotation_, Engine::Vector3(5, 5, 5));
+    return Engine::Matrix4x4::TRS(position_, FlatRotation(), Engine::Vector3(5, 5, 5));
 }
 Engine::Matrix4x4 BonusBase::GlowMatrix() const
 {
-    return Engine::Matrix4x4::TRS(position_ + Engine::Vector3(0, 0, -0.5f), localGlowRotation_,
+    return Engine::Matrix4x4::TRS(position_ + Engine::Vector3(0, 0, -0.5f), FlatRotation(),
                                   Engine::Vector3::one * (scale_ * initialScale_));
 }
 
@@ -151,6 +165,7 @@ void BonusBase::Interact(ICar* car)
     startPos_ = position_;
     time_ = 0;
     RemoveCollider();
+    if (OnWake) OnWake(*this);
 }
 
 void BonusBase::MagnetComplete()
@@ -162,6 +177,7 @@ void BonusBase::MagnetComplete()
 void BonusBase::DelayedDispose()
 {
     isDisposeBegin_ = true;
+    if (OnWake) OnWake(*this);
 }
 
 void BonusBase::Dispose()

@@ -8,7 +8,6 @@
 #include "game/arena/Collision/IInteractable.h"
 #include "game/arena/Drawing/DrawingService.h"
 #include "game/arena/Settings/BonusSettings.h"
-#include "platform/engine/math/Quaternion.h"
 
 #include <memory>
 #include <optional>
@@ -65,7 +64,25 @@ public:
     bool isDisposeBegin() const { return isDisposeBegin_; }
     bool IsFlying() const { return !targetCar_.IsEmpty(); }
     bool IsDisposed() const { return disposed_; }
+    // Grown, not flying, not shrinking and not ended: until spawnTime() + DisappearTime is
+    // passed, a tick does nothing, unless Interact or DelayedDispose come first.
+    bool OnlyWaits() const { return !disposed_ && !isDisposeBegin_ && targetCar_.IsEmpty() && !(scale_ < scaleMax()); }
+    float spawnTime() const { return spawnTime_; }
     const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
+
+private:
+    // What a tick reads and writes, kept together: most ticks touch no other part of the item.
+    Engine::Vector3 position_;
+    float scale_ = 0;
+    float initialScale_ = 1;
+    float time_ = 0;
+    float spawnTime_ = 0;
+    bool isDisposeBegin_ = false;
+    bool disposed_ = false;
+    bool isGlowing_ = true;
+    InteractableHandle targetCar_;
+    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    Engine::Vector3 startPos_;
 
 protected:
     virtual void RegisterWorkers();
@@ -91,20 +108,6 @@ private:
 
     std::shared_ptr<CollisionEngineCircleCollider> circleCollider_;
     std::weak_ptr<const void> engineLife_;
-    Engine::Vector3 position_;
-    Engine::Vector3 startPos_;
-    InteractableHandle targetCar_;
-    float time_ = 0;
-    float spawnTime_ = 0;
-    bool isDisposeBegin_ = false;
-    bool disposed_ = false;
-    bool isGlowing_ = true;
-    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
-    Engine::Quaternion localRotation_ = Engine::Quaternion::Euler(60, 0, 0);
-    Engine::Quaternion localMinimapRotation_ = Engine::Quaternion::Euler(90, 0, 0);
-    Engine::Quaternion localGlowRotation_ = Engine::Quaternion::Euler(90, 0, 0);
-    float scale_ = 0;
-    float initialScale_ = 1;
 };
 
 } // namespace Roadix

@@ -93,11 +93,17 @@ void BonusManager::Tick()
 {
     const OptimizationSettings* optimization = settings_->optimizationSettings.Get();
     if (optimization && optimization->disableBonusManager) return;
-    for (const auto& bonus : bonusList_) bonus->Tick();
+    // A resting item's tick would do nothing before its expiry: its memory is left alone.
+    const float now = Engine::Time::time();
+    for (std::size_t i = 0; i < bonusList_.size(); ++i) {
+        const TickState& state = tickStates_[places_[i]];
+        if (state.resting && !(now - state.spawnTime > state.disappearTime)) continue;
+        bonusList_[i]->Tick();
+        Settle(places_[i], *bonusList_[i]);
+    }
     RemoveFromTickableComplete();
     if (!canSpawn_ || !ctx_.bonusSettings || !ctx_.bonusSettings->canSpawn) return;
     PushQueue();
-    const float now = Engine::Time::time();
     if (now - spawnTime_ > ctx_.bonusSettings->spawnInterval) {
         spawnTime_ = now;
         for (const BonusInfo& row : ctx_.bonusSettings->bonusInfo) {
@@ -202,17 +208,55 @@ void BonusManager::DecBonuses(BonusType type)
     if (auto it = bonusesCount_.find(type); it != bonusesCount_.end()) --it->second;
 }
 
-void BonusManager::OnBonusDespawn(IBonus& bonus)
+void BonusManager::OnBonusDespawn(const IBonus& bonus, std::uint32_t place)
 {
-    bonusForRemove_.insert(&bonus);
+    tickStates_[place].leaving = true;
+    ++leaving_;
     if (!bonus.FromCar) DecBonuses(bonus.Type());
+}
+
+std::uint32_t BonusManager::TakePlace()
+{
+    if (freePlaces_.empty()) {
+        tickStates_.emplace_back();
+        return static_cast<std::uint32_t>(tickStates_.size() - 1);
+    }
+    const std::uint32_t place = freePlaces_.back();
+    freePlaces_.pop_back();
+    tickStates_[place] = TickState{};
+    return place;
+}
+
+void BonusManager::Settle(std::uint32_t place, const BonusBase& bonus)
+{
+    TickState& state = tickStates_[place];
+    state.resting = bonus.OnlyWaits();
+    if (!state.resting) return;
+    state.spawnTime = bonus.spawnTime();
+    state.disappearTime = bonus.DisappearTime;
 }
 
 void BonusManager::RemoveFromTickableComplete()
 {
-    if (bonusForRemove_.empty()) return;
-    std::erase_if(bonusList_, [this](const std::unique_ptr<BonusBase>& b) { return bonusForRemove_.count(b.get()) > 0; });
-    bonusForRemove_.clear();
+    if (leaving_ == 0) return;
+    // The ended items are told by their places, so the kept ones are not read; order stays.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bonusList_.size(); ++i) {
+        const std::uint32_t place = places_[i];
+        if (tickStates_[place].leaving) {
+            freePlaces_.push_back(place);
+            bonusList_[i].reset();
+            continue;
+        }
+        if (kept != i) {
+            bonusList_[kept] = std::move(bonusList_[i]);
+            places_[kept] = place;
+        }
+        ++kept;
+    }
+    bonusList_.resize(kept);
+    places_.resize(kept);
+    leaving_ = 0;
 }
 
 void BonusManager::PushQueue()
@@ -237,8 +281,11 @@ void BonusManager::PushQueue()
         else IncBonuses(request.bonusType);
         bonus->FromCar = request.FromCar;
         bonus->SetPosition(request.Pos);
-        bonus->OnDespawn = [this](IBonus& b) { OnBonusDespawn(b); };
+        const std::uint32_t place = TakePlace();
+        bonus->OnDespawn = [this, place](IBonus& b) { OnBonusDespawn(b, place); };
+        bonus->OnWake = [this, place](IBonus&) { tickStates_[place].resting = false; };
         bonusList_.push_back(std::move(bonus));
+        places_.push_back(place);
     }
     waiting.insert(waiting.end(), bonusesAddQueue_.begin(), bonusesAddQueue_.end());
     bonusesAddQueue_ = std::move(waiting);

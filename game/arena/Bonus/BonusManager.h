@@ -6,11 +6,11 @@
 #include "platform/di/Container.h"
 #include "platform/di/Lifecycle.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace Roadix {
@@ -18,7 +18,8 @@ namespace Roadix {
 // Owns every bonus item of the arena: keeps each kind filled up to its count, scatters child
 // food around some new food, turns a dead car's body into a trail of food and ticks all items.
 // New items go through a queue emptied on the next ticks (optionally after a delay); ended
-// items leave after the items' walk.
+// items leave after the items' walk. An item that only waits out its lifetime rests: the walk
+// reads its expiry from a small table of its own instead of the item, until the item wakes.
 class BonusManager : public ICarBonuses, public Di::ITickable {
 public:
     using MakeBonus = std::function<std::unique_ptr<BonusBase>()>;
@@ -67,7 +68,18 @@ public:
     static constexpr const char* kBonusMinimapMaterialId = "BonusMinimapMaterial";
 
 private:
-    void OnBonusDespawn(IBonus& bonus);
+    // What the walk knows of one listed item, at a place that stays the item's for its life.
+    struct TickState {
+        float spawnTime = 0;
+        float disappearTime = 0;
+        bool resting = false;
+        bool leaving = false;
+    };
+
+    void OnBonusDespawn(const IBonus& bonus, std::uint32_t place);
+    std::uint32_t TakePlace();
+    // After a tick: the item rests when it only waits, with the expiry it has now.
+    void Settle(std::uint32_t place, const BonusBase& bonus);
     void RemoveFromTickableComplete();
     void PushQueue();
     Engine::Vector3 ClampToMap(Engine::Vector3 p) const;
@@ -75,8 +87,13 @@ private:
     Engine::Ref<Settings> settings_;
     BonusContext ctx_;
     std::vector<std::unique_ptr<BonusBase>> bonusList_;
+    // Beside bonusList_, each item's place in tickStates_.
+    std::vector<std::uint32_t> places_;
+    std::vector<TickState> tickStates_;
+    std::vector<std::uint32_t> freePlaces_;
     std::vector<BonusQueueItem> bonusesAddQueue_;
-    std::set<IBonus*> bonusForRemove_;
+    // Items ended since the last removal.
+    std::size_t leaving_ = 0;
     std::map<BonusType, int> bonusesCount_;
     std::map<BonusType, MakeBonus> bonusFactories;
     bool canSpawn_ = false;

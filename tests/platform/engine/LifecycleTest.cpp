@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneGraph.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,15 @@ public:
         }
     }
     bool spawned = false;
+};
+
+// Keeps every hook of the base.
+class Quiet : public Behaviour {};
+
+class OnlyUpdate : public Behaviour {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
 };
 
 class EarlyRecorder : public Recorder {
@@ -159,6 +169,51 @@ TEST_P(ThrowingHookTest, OtherComponentsAndLaterHooksStillRun)
 INSTANTIATE_TEST_SUITE_P(EveryHook, ThrowingHookTest,
                          ::testing::Values("Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate",
                                            "OnDisable", "OnDestroy"));
+
+TEST_F(LifecycleTest, BehavioursKeepingABaseHookLeaveThatPhaseAndTheOthersKeepTheirOrder)
+{
+    const std::size_t walkedBefore = SceneGraph::Current().updateWalkCount();
+    for (int i = 0; i < 200; ++i) GameObject::Create("quiet")->AddComponent<Quiet>();
+    Add("A");
+    auto* only = GameObject::Create("only")->AddComponent<OnlyUpdate>();
+    Add("B");
+    Step(0.02f);
+    Step(0.02f);
+    journal.clear();
+    Step(0.02f);
+    EXPECT_THAT(journal, ElementsAre("A.FixedUpdate@3", "B.FixedUpdate@3", "A.Update@3", "B.Update@3",
+                                     "A.LateUpdate@3", "B.LateUpdate@3"));
+    EXPECT_EQ(only->updates, 3);
+    EXPECT_EQ(SceneGraph::Current().updateWalkCount(), walkedBefore + 3); // A, only, B
+    // A quiet one enabled later runs its base hook once, then leaves.
+    auto* late = GameObject::Create("late")->AddComponent<Quiet>();
+    late->SetEnabled(false);
+    Step(0.02f);
+    EXPECT_EQ(SceneGraph::Current().updateWalkCount(), walkedBefore + 4);
+    late->SetEnabled(true);
+    Step(0.02f);
+    Step(0.02f);
+    EXPECT_EQ(SceneGraph::Current().updateWalkCount(), walkedBefore + 3);
+}
+
+TEST_F(LifecycleTest, BehavioursDestroyedBeforeAnyWalkNeverRunAndTheRestKeepTheirOrder)
+{
+    // Far more additions and removals than the lists hold between walks.
+    std::vector<std::string> kept;
+    for (int i = 0; i < 300; ++i) {
+        Recorder* recorder = Add("R" + std::to_string(i));
+        if (i % 3 == 0) kept.push_back("R" + std::to_string(i) + ".Pause");
+        else Object::DestroyImmediate(recorder->gameObject());
+    }
+    journal.clear();
+    runtime().SetApplicationPaused(true);
+    EXPECT_EQ(journal, kept);
+    journal.clear();
+    Step(0.01f);
+    std::size_t updates = 0;
+    for (const std::string& line : journal) updates += line.find(".Update@") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(updates, kept.size());
+}
 
 TEST_F(LifecycleTest, PauseAndQuitReachEnabledBehaviours)
 {

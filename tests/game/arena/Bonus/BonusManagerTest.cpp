@@ -1,9 +1,12 @@
+#include "game/arena/Bonus/BonusFood.h"
 #include "game/arena/Bonus/BonusManager.h"
 #include "tests/game/arena/Bonus/BonusFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace Tests {
 namespace {
@@ -148,6 +151,72 @@ TEST_F(BonusManagerTest, ClearEndsEveryItemButKeepsQueuedTrail)
     int fromCar = 0;
     for (const auto& item : manager.bonusList()) fromCar += item->FromCar ? 1 : 0;
     EXPECT_EQ(fromCar, 1);
+}
+
+// What the test learns of a food item the manager made: how often it was ticked, and whether
+// it is gone.
+struct FoodProbe {
+    int ticks = 0;
+    bool gone = false;
+};
+struct ProbedFood : BonusFood {
+    explicit ProbedFood(FoodProbe& p) : probe(p) {}
+    ~ProbedFood() override { probe.gone = true; }
+    void Tick() override
+    {
+        ++probe.ticks;
+        BonusFood::Tick();
+    }
+    FoodProbe& probe;
+};
+
+TEST_F(BonusManagerTest, ItemsAtRestAreLeftAloneYetEndAndWakeAsTickedOnesDo)
+{
+    BonusSettings& bs = *settings->bonusSettings;
+    for (int* count : {&bs.foodCount, &bs.coinsCount, &bs.visionCount, &bs.magnetCount, &bs.speedCount,
+                       &bs.multiplierCount, &bs.maneuverabilityCount, &bs.radarCount})
+        *count = 0;
+    std::array<FoodProbe, 3> probes;
+    std::size_t made = 0;
+    manager.SetFactory(BonusType::Food, [&] { return std::make_unique<ProbedFood>(probes[made++]); });
+    manager.BeginSpawnBonuses();
+    Car* car = Spawn(false, {40, 0, 40});
+    // Left to expire; taken by a magnet; told to shrink: each while at rest.
+    for (int i = 0; i < 3; ++i)
+        manager.SpawnBonus(BonusType::Food, {10.0f * static_cast<float>(i), 0, 0}, 0.0f, 0, false, true);
+    TickFrames(1, 0.05f);
+    ASSERT_EQ(manager.bonusList().size(), 3u);
+    std::array<BonusBase*, 3> managed{};
+    std::array<std::unique_ptr<BonusFood>, 3> twins; // ticked on every frame
+    for (int i = 0; i < 3; ++i) {
+        managed[i] = manager.bonusList()[i].get();
+        managed[i]->DisappearTime = 3;
+        twins[i] = Make<BonusFood>(managed[i]->position(), 0.0f);
+        twins[i]->DisappearTime = 3;
+    }
+    int ticksAtRest = 0;
+    for (int frame = 1; frame <= 80; ++frame) {
+        if (frame == 20) { // grown since 0.6 s
+            ticksAtRest = probes[0].ticks;
+            for (BonusBase* item : {managed[1], static_cast<BonusBase*>(twins[1].get())}) item->Interact(car);
+            for (BonusBase* item : {managed[2], static_cast<BonusBase*>(twins[2].get())}) item->DelayedDispose();
+        }
+        Step(0.05f);
+        manager.Tick();
+        for (int i = 0; i < 3; ++i) {
+            twins[i]->Tick();
+            ASSERT_EQ(probes[i].gone, twins[i]->IsDisposed()) << "item " << i << ", frame " << frame;
+            if (probes[i].gone) continue;
+            EXPECT_EQ(managed[i]->scale(), twins[i]->scale()) << "item " << i << ", frame " << frame;
+            EXPECT_EQ(managed[i]->position(), twins[i]->position()) << "item " << i << ", frame " << frame;
+            EXPECT_EQ(managed[i]->isDisposeBegin(), twins[i]->isDisposeBegin()) << "item " << i << ", frame " << frame;
+        }
+        if (frame == 58) {
+            EXPECT_EQ(probes[0].ticks, ticksAtRest); // resting until its 3 s are up
+        }
+    }
+    for (const FoodProbe& probe : probes) EXPECT_TRUE(probe.gone);
+    EXPECT_TRUE(manager.bonusList().empty());
 }
 
 TEST_F(BonusManagerTest, ForceUpdateScaleTakesTheCurrentItemSize)
