@@ -35,9 +35,6 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
-    virtual void Update() { baseHooks_ |= kBaseUpdate; }
-    virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
@@ -64,6 +61,14 @@ protected:
 private:
     friend class SceneGraph;
     friend class BehaviourList;
+
+    // The per-frame hooks. An override may be public; these bases are private so that an
+    // override cannot call one of them (a call would mark the hook as not overridden and take
+    // the behaviour out of that phase): calling a base that does not override the hook fails
+    // to compile instead.
+    virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
+    virtual void Update() { baseHooks_ |= kBaseUpdate; }
+    virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
 
     // The per-frame hooks this behaviour was seen not to override (the base ran).
     static constexpr std::uint8_t kBaseFixedUpdate = 1;
