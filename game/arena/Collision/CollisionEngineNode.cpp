@@ -147,9 +147,7 @@ void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider
         CollisionEngineNode* node = &grid.Node(x, min.y);
         for (int z = min.y; z <= max.y; ++z, ++node) {
             if (!node->MayReport(from)) continue;
-            const std::uint64_t before = node->reports_;
-            node->Walk(collider);
-            if (node->reports_ == before) continue; // no callback ran: nothing changed
+            if (!node->Walk(collider)) continue; // no callback ran: nothing changed
 
             if (collider.IsRemoved) return;
             from = collider.MinAABB;
@@ -157,7 +155,7 @@ void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider
     }
 }
 
-[[gnu::always_inline]] inline void CollisionEngineNode::Walk(CollisionEngineCollider& collider)
+[[gnu::always_inline]] inline bool CollisionEngineNode::Walk(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
     const std::uint8_t needs = WalkNeeds(minA);
@@ -191,7 +189,7 @@ void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider
         } leave{*this};
         Report(collider, i, shared, held);
         for (std::size_t j = i + 1; j < count; ++j) {
-            if (collider.IsRemoved) return;
+            if (collider.IsRemoved) return true;
             if (version == held) {
                 if ((starts_[j] & needs) != needs) continue;
                 const Entry& next = colliders[j];
@@ -208,8 +206,9 @@ void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider
                 }
             }
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 void CollisionEngineNode::DrawDebug() const

@@ -15,8 +15,9 @@ class CollisionEngineCollider;
 struct CollisionGrid;
 
 // One square cell of the collision grid: the colliders whose cell range contains it, in the
-// order they were filed. What a walk reads comes first, so that it shares the first cache line.
-class CollisionEngineNode {
+// order they were filed. What a walk reads comes first, so that it fills the cell's first cache
+// line.
+class alignas(64) CollisionEngineNode {
 public:
     struct Index {
         int x = 0;
@@ -29,7 +30,8 @@ public:
     // collider in it; the collider keeps the copies current. The position and radius are
     // copied for static colliders only (most of them, and rarely moved); an active one is
     // read where it is.
-    struct Entry {
+    // One cache line each.
+    struct alignas(64) Entry {
         CollisionEngineCollider* collider;
         Index min;
         Index max;
@@ -87,6 +89,13 @@ public:
     Index pos;
 
     std::vector<Entry> colliders;
+
+private:
+    // StartsOf of each entry, in the same order: the walk looks for the entries it may pair
+    // with in these bytes, and reads an entry only when its start fits.
+    std::vector<std::uint8_t> starts_;
+
+public:
     bool IsRemoved = false;
     float nodeSize = 5;
     float mapHalfLength = 0;
@@ -97,8 +106,9 @@ private:
     // this version for them (once per version), so walks copy nothing while nothing changes.
     void Changing();
     const std::vector<CollisionEngineCollider*>& KeptList(std::uint32_t held) const;
-    // CheckForIntersect, inlined into the walk over a range.
-    void Walk(CollisionEngineCollider& collider);
+    // CheckForIntersect, inlined into the walk over a range; true when a contact was found
+    // (callbacks may have run).
+    bool Walk(CollisionEngineCollider& collider);
     // Reports the collider at index times, while neither side is removed.
     void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
 
@@ -123,9 +133,6 @@ private:
     }
 
     std::uint64_t reports_ = 0;
-    // StartsOf of each entry, in the same order: the walk looks for the entries it may pair
-    // with in these bytes, and reads an entry only when its start fits.
-    std::vector<std::uint8_t> starts_;
     std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> kept_;
 };
 
