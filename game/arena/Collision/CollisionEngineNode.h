@@ -43,7 +43,12 @@ public:
         bool isStatic;
     };
 
-    CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize) {}
+    CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize)
+    {
+        // Room for a typical cell, so that filing rarely allocates once a match runs.
+        colliders.reserve(kInitialRoom);
+        starts_.reserve(kInitialRoom);
+    }
 
     void RegisterCollider(CollisionEngineCollider* collider);
     // Files the collider of entry with that copy of it.
@@ -115,6 +120,7 @@ private:
     // What the walker's place in its range asks of an entry's start: kStartsX beyond the
     // first column, kStartsZ beyond the first row.
     static constexpr std::uint8_t kStartsX = 1, kStartsZ = 2, kStartsMask = 3;
+    static constexpr std::size_t kInitialRoom = 4;
     std::uint8_t WalkNeeds(Index min) const
     {
         return static_cast<std::uint8_t>((pos.x != min.x ? kStartsX : 0) | (pos.y != min.y ? kStartsZ : 0));
