@@ -133,28 +133,6 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
     }
 }
 
-void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
-{
-    Walk(collider);
-}
-
-void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider)
-{
-    const Index min = collider.MinAABB, max = collider.MaxAABB;
-    // Where the walker's range begins now: only its callbacks can refile it.
-    Index from = min;
-    for (int x = min.x; x <= max.x; ++x) {
-        CollisionEngineNode* node = &grid.Node(x, min.y);
-        for (int z = min.y; z <= max.y; ++z, ++node) {
-            if (!node->MayReport(from)) continue;
-            if (!node->Walk(collider)) continue; // no callback ran: nothing changed
-
-            if (collider.IsRemoved) return;
-            from = collider.MinAABB;
-        }
-    }
-}
-
 [[gnu::always_inline]] inline bool CollisionEngineNode::Walk(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
@@ -209,6 +187,27 @@ void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider
         return true;
     }
     return false;
+}
+
+void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
+{
+    Walk(collider);
+}
+
+void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider)
+{
+    const Index min = collider.MinAABB, max = collider.MaxAABB;
+    // Where the walker's range begins now: only its callbacks can refile it.
+    Index from = min;
+    for (int x = min.x; x <= max.x; ++x) {
+        CollisionEngineNode* node = &grid.Node(x, min.y);
+        for (int z = min.y; z <= max.y; ++z, ++node) {
+            if (!node->MayReport(from)) continue;
+            if (!node->Walk(collider)) continue; // no callback ran: nothing changed
+            if (collider.IsRemoved) return;
+            from = collider.MinAABB;
+        }
+    }
 }
 
 void CollisionEngineNode::DrawDebug() const
