@@ -12,14 +12,14 @@ namespace Roadix {
 
 namespace {
 // floor(value) as a cell index, kept within [-1, count] so that far or broken positions
-// give an empty range instead of an overflowing conversion.
+// give an empty range instead of an overflowing conversion. Without a call into the maths
+// library: a circle is refiled on every move.
 int CellOf(float value, int count)
 {
-    if (std::isnan(value)) return -1;
-    const float f = std::floor(value);
-    if (f < -1) return -1;
-    if (f > static_cast<float>(count)) return count;
-    return static_cast<int>(f);
+    if (!(value >= -1.f)) return -1; // NaN too
+    if (value >= static_cast<float>(count)) return count;
+    const int truncated = static_cast<int>(value);
+    return truncated - (static_cast<float>(truncated) > value ? 1 : 0);
 }
 } // namespace
 

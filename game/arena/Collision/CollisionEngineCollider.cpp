@@ -91,21 +91,7 @@ void CollisionEngineCollider::Remove()
 void CollisionEngineCollider::Tick()
 {
     if (!grid_ || !filed_) return;
-    const CollisionEngineNode::Index min = MinAABB;
-    const CollisionEngineNode::Index max = MaxAABB;
-    CollisionGrid& grid = *grid_;
-    // Each cell's list lives in its own block: asking for all of them first lets the loads
-    // overlap instead of waiting for one cell after the other.
-    for (int x = min.x; x <= max.x; ++x)
-        for (int z = min.y; z <= max.y; ++z) grid.Node(x, z).Prefetch(min);
-    for (int x = min.x; x <= max.x; ++x) {
-        for (int z = min.y; z <= max.y; ++z) {
-            CollisionEngineNode& node = grid.Node(x, z);
-            if (!node.MayReport(MinAABB)) continue;
-            node.CheckForIntersect(*this);
-            if (IsRemoved) return;
-        }
-    }
+    CollisionEngineNode::WalkRange(*grid_, *this);
 }
 
 void CollisionEngineCollider::DrawDebug()
@@ -125,12 +111,36 @@ bool CollisionEngineCollider::ShapeTouches(const CollisionEngineCollider&) const
 
 void CollisionEngineCollider::FileInto(CollisionEngineNode::Index min, CollisionEngineNode::Index max, bool add)
 {
+    if (add) {
+        const CollisionEngineNode::Entry entry = MakeEntry();
+        for (int x = min.x; x <= max.x; ++x)
+            for (int z = min.y; z <= max.y; ++z) grid_->Node(x, z).RegisterEntry(entry);
+        return;
+    }
     for (int x = min.x; x <= max.x; ++x)
-        for (int z = min.y; z <= max.y; ++z) {
+        for (int z = min.y; z <= max.y; ++z) grid_->Node(x, z).UnregisterCollider(this);
+}
+
+namespace {
+bool InRange(int x, int z, CollisionEngineNode::Index min, CollisionEngineNode::Index max)
+{
+    return min.x <= x && x <= max.x && min.y <= z && z <= max.y;
+}
+} // namespace
+
+void CollisionEngineCollider::Refile(CollisionEngineNode::Index oldMin, CollisionEngineNode::Index oldMax)
+{
+    for (int x = oldMin.x; x <= oldMax.x; ++x)
+        for (int z = oldMin.y; z <= oldMax.y; ++z)
+            if (!InRange(x, z, MinAABB, MaxAABB)) grid_->Node(x, z).UnregisterCollider(this);
+    const CollisionEngineNode::Entry entry = MakeEntry();
+    for (int x = MinAABB.x; x <= MaxAABB.x; ++x)
+        for (int z = MinAABB.y; z <= MaxAABB.y; ++z) {
             CollisionEngineNode& node = grid_->Node(x, z);
-            if (add) node.RegisterCollider(this);
-            else node.UnregisterCollider(this);
+            if (InRange(x, z, oldMin, oldMax)) node.RefileEntry(entry);
+            else node.RegisterEntry(entry);
         }
+    filed_ = true;
 }
 
 void CollisionEngineCollider::RegisterIntoActiveNodes()
@@ -159,9 +169,8 @@ void CollisionEngineCollider::UpdateNodes()
         if (isStatic_) RefreshEntries();
         return;
     }
-    if (wasFiled) FileInto(oldMin, oldMax, false);
-    filed_ = false;
-    RegisterIntoActiveNodes();
+    if (wasFiled) Refile(oldMin, oldMax);
+    else RegisterIntoActiveNodes();
 }
 
 void CollisionEngineCollider::IgnoreCollision(const ICollisionEngineCollider* other, bool ignore)

@@ -92,6 +92,9 @@ public:
     virtual void UpdateNodes();
     // Files or unfiles the collider in every cell of [min, max].
     void FileInto(CollisionEngineNode::Index min, CollisionEngineNode::Index max, bool add);
+    // From the cells of [oldMin, oldMax] into those of the current range; every cell of
+    // both ends up as if filed out and in again.
+    void Refile(CollisionEngineNode::Index oldMin, CollisionEngineNode::Index oldMax);
     // Brings the cells' copies up to date after a change that kept the cells.
     void RefreshEntries();
 

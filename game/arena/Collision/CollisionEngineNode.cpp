@@ -1,6 +1,7 @@
 #include "game/arena/Collision/CollisionEngineNode.h"
 
 #include "game/arena/Collision/CollisionEngineCollider.h"
+#include "game/arena/Collision/CollisionGrid.h"
 #include "game/arena/Collision/CollisionLayers.h"
 #include "game/arena/Debug/DebugUtils.h"
 
@@ -10,10 +11,36 @@ namespace Roadix {
 
 void CollisionEngineNode::RegisterCollider(CollisionEngineCollider* collider)
 {
+    RegisterEntry(collider->MakeEntry());
+}
+
+void CollisionEngineNode::RegisterEntry(const Entry& entry)
+{
     static_assert(sizeof(startCounts_) / sizeof(int) == kStartsMask + 1, "one count per need");
     Changing();
-    colliders.push_back(collider->MakeEntry());
-    CountStarts(StartsOf(colliders.back()), 1);
+    colliders.push_back(entry);
+    const std::uint8_t starts = StartsOf(entry);
+    starts_.push_back(starts);
+    CountStarts(starts, 1);
+    ++version;
+}
+
+void CollisionEngineNode::RefileEntry(const Entry& fresh)
+{
+    const std::size_t index = IndexOf(fresh.collider);
+    if (index == colliders.size()) {
+        RegisterEntry(fresh);
+        return;
+    }
+    Changing();
+    CountStarts(starts_[index], -1);
+    // What filing out (the last takes its place) and in again (at the end) leaves.
+    colliders[index] = colliders.back();
+    starts_[index] = starts_.back();
+    colliders.back() = fresh;
+    const std::uint8_t starts = StartsOf(fresh);
+    starts_.back() = starts;
+    CountStarts(starts, 1);
     ++version;
 }
 
@@ -29,10 +56,14 @@ void CollisionEngineNode::UnregisterCollider(CollisionEngineCollider* collider)
     const std::size_t index = IndexOf(collider);
     if (index == colliders.size()) return;
     Changing();
-    CountStarts(StartsOf(colliders[index]), -1);
+    CountStarts(starts_[index], -1);
     // Swap with the last: the cell's order is free, and this keeps removal cheap.
-    if (index + 1 != colliders.size()) colliders[index] = colliders.back();
+    if (index + 1 != colliders.size()) {
+        colliders[index] = colliders.back();
+        starts_[index] = starts_.back();
+    }
     colliders.pop_back();
+    starts_.pop_back();
     ++version;
 }
 
@@ -40,9 +71,10 @@ void CollisionEngineNode::RefreshEntry(const Entry& fresh)
 {
     const std::size_t index = IndexOf(fresh.collider);
     if (index == colliders.size()) return;
-    const std::uintptr_t was = StartsOf(colliders[index]), is = StartsOf(fresh);
+    const std::uint8_t was = starts_[index], is = StartsOf(fresh);
     colliders[index] = fresh;
     if (was == is) return;
+    starts_[index] = is;
     CountStarts(was, -1);
     CountStarts(is, 1);
 }
@@ -80,6 +112,12 @@ inline int SharedHere(CollisionEngineNode::Index here, CollisionEngineNode::Inde
     if (fromX != here.x || fromZ != here.y) return 0;
     return (std::min(maxA.x, maxB.x) - fromX + 1) * (std::min(maxA.y, maxB.y) - fromZ + 1);
 }
+// SharedHere for an entry whose start fits the walk's needs, when this cell lies in the
+// walker's range: this cell is then the first they share.
+inline int SharedFrom(CollisionEngineNode::Index here, CollisionEngineNode::Index maxA, CollisionEngineNode::Index maxB)
+{
+    return (std::min(maxA.x, maxB.x) - here.x + 1) * (std::min(maxA.y, maxB.y) - here.y + 1);
+}
 } // namespace
 
 void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held)
@@ -95,16 +133,24 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
     }
 }
 
-void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
+[[gnu::always_inline]] inline bool CollisionEngineNode::Walk(CollisionEngineCollider& collider)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
-    const std::uintptr_t needs = WalkNeeds(minA);
+    const std::uint8_t needs = WalkNeeds(minA);
     const std::size_t count = colliders.size();
+    const std::uint8_t* starts = starts_.data();
+    // Inside the walker's range every entry whose start fits shares its first cell with the
+    // walker here; a walker refiled by a callback may walk cells outside its new range.
+    const bool inside = minA.x <= pos.x && pos.x <= maxA.x && minA.y <= pos.y && pos.y <= maxA.y;
+    auto sharedWith = [&](const Entry& entry) {
+        return inside ? SharedFrom(pos, maxA, entry.max) : SharedHere(pos, minA, maxA, entry.min, entry.max);
+    };
     for (std::size_t i = 0; i < count; ++i) {
+        if ((starts[i] & needs) != needs) continue;
         const Entry& entry = colliders[i];
-        if ((StartsOf(entry) & needs) != needs) continue;
-        const int shared = SharedHere(pos, minA, maxA, entry.min, entry.max);
-        if (shared == 0 || !collider.Touches(entry)) continue;
+        if (!inside && SharedHere(pos, minA, maxA, entry.min, entry.max) == 0) continue;
+        if (!collider.Touches(entry)) continue;
+        const int shared = sharedWith(entry);
         // The callbacks may change this cell. While its list holds (no collider filed in or
         // out), the walk goes on over it, whose copies the colliders keep current; once it
         // changes, over the list as it was at the first contact (kept by the first change),
@@ -121,12 +167,12 @@ void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
         } leave{*this};
         Report(collider, i, shared, held);
         for (std::size_t j = i + 1; j < count; ++j) {
-            if (collider.IsRemoved) return;
+            if (collider.IsRemoved) return true;
             if (version == held) {
+                if ((starts_[j] & needs) != needs) continue;
                 const Entry& next = colliders[j];
-                if ((StartsOf(next) & needs) != needs) continue;
-                const int times = SharedHere(pos, minA, maxA, next.min, next.max);
-                if (times > 0 && collider.Touches(next)) Report(collider, j, times, held);
+                if (!inside && SharedHere(pos, minA, maxA, next.min, next.max) == 0) continue;
+                if (collider.Touches(next)) Report(collider, j, sharedWith(next), held);
             } else {
                 CollisionEngineCollider& next = *KeptList(held)[j];
                 const int times = SharedHere(pos, minA, maxA, next.MinAABB, next.MaxAABB);
@@ -138,7 +184,29 @@ void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
                 }
             }
         }
-        return;
+        return true;
+    }
+    return false;
+}
+
+void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
+{
+    Walk(collider);
+}
+
+void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider)
+{
+    const Index min = collider.MinAABB, max = collider.MaxAABB;
+    // Where the walker's range begins now: only its callbacks can refile it.
+    Index from = min;
+    for (int x = min.x; x <= max.x; ++x) {
+        CollisionEngineNode* node = &grid.Node(x, min.y);
+        for (int z = min.y; z <= max.y; ++z, ++node) {
+            if (!node->MayReport(from)) continue;
+            if (!node->Walk(collider)) continue; // no callback ran: nothing changed
+            if (collider.IsRemoved) return;
+            from = collider.MinAABB;
+        }
     }
 }
 

@@ -12,10 +12,12 @@
 namespace Roadix {
 
 class CollisionEngineCollider;
+struct CollisionGrid;
 
 // One square cell of the collision grid: the colliders whose cell range contains it, in the
-// order they were filed. What a walk reads comes first, so that it shares the first cache line.
-class CollisionEngineNode {
+// order they were filed. What a walk reads comes first, so that it fills the cell's first cache
+// line.
+class alignas(64) CollisionEngineNode {
 public:
     struct Index {
         int x = 0;
@@ -28,7 +30,8 @@ public:
     // collider in it; the collider keeps the copies current. The position and radius are
     // copied for static colliders only (most of them, and rarely moved); an active one is
     // read where it is.
-    struct Entry {
+    // One cache line each.
+    struct alignas(64) Entry {
         CollisionEngineCollider* collider;
         Index min;
         Index max;
@@ -40,9 +43,19 @@ public:
         bool isStatic;
     };
 
-    CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize) {}
+    CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize)
+    {
+        // Room for a typical cell, so that filing rarely allocates once a match runs.
+        colliders.reserve(kInitialRoom);
+        starts_.reserve(kInitialRoom);
+    }
 
     void RegisterCollider(CollisionEngineCollider* collider);
+    // Files the collider of entry with that copy of it.
+    void RegisterEntry(const Entry& entry);
+    // Files fresh.collider, which is filed here already, anew with its new cell range: what
+    // UnregisterCollider and then RegisterEntry do, in one step.
+    void RefileEntry(const Entry& fresh);
     void UnregisterCollider(CollisionEngineCollider* collider);
     // Replaces the copy of fresh.collider, which is filed here with the same cell range.
     void RefreshEntry(const Entry& fresh);
@@ -55,21 +68,15 @@ public:
     // its first row one where it begins along z. A false answer is exact; a true one only
     // says the cell is worth a walk.
     bool MayReport(Index min) const { return startCounts_[WalkNeeds(min)] > 0; }
-    // Asks for the first entries of the cell, when there is something to walk.
-    void Prefetch(Index min) const
-    {
-        if (!MayReport(min)) return;
-        const char* entries = reinterpret_cast<const char*>(colliders.data());
-        const std::size_t bytes = std::min<std::size_t>(colliders.size() * sizeof(Entry), kPrefetchedEntryBytes);
-        for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(entries + at);
-    }
-
     // Tests collider against every other collider of the cell, calling its callback for each
     // contact; stops once collider is removed. A pair sharing several cells is reported once
     // for each of them, all in the first cell they share (lowest x, then lowest z), so the
     // distance is tested once per pair. Callbacks may move, add or remove colliders of this
     // cell: from the first contact on, the walk goes over a copy of the rest.
     void CheckForIntersect(CollisionEngineCollider& collider);
+    // CheckForIntersect in every cell of the collider's range, x outer, z inner, until the
+    // collider is removed.
+    static void WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider);
 
     void DrawDebug() const;
     // Contacts this cell's walks have reported so far (each callback call counts).
@@ -87,6 +94,13 @@ public:
     Index pos;
 
     std::vector<Entry> colliders;
+
+private:
+    // StartsOf of each entry, in the same order: the walk looks for the entries it may pair
+    // with in these bytes, and reads an entry only when its start fits.
+    std::vector<std::uint8_t> starts_;
+
+public:
     bool IsRemoved = false;
     float nodeSize = 5;
     float mapHalfLength = 0;
@@ -97,27 +111,30 @@ private:
     // this version for them (once per version), so walks copy nothing while nothing changes.
     void Changing();
     const std::vector<CollisionEngineCollider*>& KeptList(std::uint32_t held) const;
+    // CheckForIntersect, inlined into the walk over a range; true when a contact was found
+    // (callbacks may have run).
+    bool Walk(CollisionEngineCollider& collider);
     // Reports the collider at index times, while neither side is removed.
     void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
 
     // What the walker's place in its range asks of an entry's start: kStartsX beyond the
     // first column, kStartsZ beyond the first row.
-    static constexpr std::uintptr_t kStartsX = 1, kStartsZ = 2, kStartsMask = 3;
-    static constexpr std::size_t kPrefetchedEntryBytes = 256;
-    std::uintptr_t WalkNeeds(Index min) const
+    static constexpr std::uint8_t kStartsX = 1, kStartsZ = 2, kStartsMask = 3;
+    static constexpr std::size_t kInitialRoom = 4;
+    std::uint8_t WalkNeeds(Index min) const
     {
-        return (pos.x != min.x ? kStartsX : 0) | (pos.y != min.y ? kStartsZ : 0);
+        return static_cast<std::uint8_t>((pos.x != min.x ? kStartsX : 0) | (pos.y != min.y ? kStartsZ : 0));
     }
     // Where the entry's range begins relative to this cell.
-    std::uintptr_t StartsOf(const Entry& entry) const
+    std::uint8_t StartsOf(const Entry& entry) const
     {
-        return (entry.min.x == pos.x ? kStartsX : 0) | (entry.min.y == pos.y ? kStartsZ : 0);
+        return static_cast<std::uint8_t>((entry.min.x == pos.x ? kStartsX : 0) | (entry.min.y == pos.y ? kStartsZ : 0));
     }
     std::size_t IndexOf(const CollisionEngineCollider* collider) const;
     // Adds delta to the count of every need the starts meet.
-    void CountStarts(std::uintptr_t starts, int delta)
+    void CountStarts(std::uint8_t starts, int delta)
     {
-        for (std::uintptr_t needs = 0; needs <= kStartsMask; ++needs)
+        for (std::uint8_t needs = 0; needs <= kStartsMask; ++needs)
             if ((starts & needs) == needs) startCounts_[needs] += delta;
     }
 

@@ -173,6 +173,44 @@ TEST_F(CollisionEngineTest, CallbacksMayRemoveMoveAndAddCollidersMidWalk)
     EXPECT_EQ(engine.Node(31, 31).colliders.size(), 3u); // first, magnet, added
 }
 
+TEST_F(CollisionEngineTest, ARefiledColliderGoesToTheEndOfTheCellsItStaysIn)
+{
+    std::vector<std::string> heard;
+    // Cell (31, 31) covers 50..55 on both axes; the sensor's range is that one cell.
+    Circle p = Make("p", &a, {52, 0, 52}, 0.5f, true, L::kBonus, -1);
+    Make("q", &b, {52.5f, 0, 52}, 0.5f, true, L::kBonus, -1);
+    Make("r", &c, {52, 0, 52.5f}, 0.5f, true, L::kBonus, -1);
+    Thing owner;
+    Make("sensor", &owner, {53, 0, 52.5f}, 1.9f, false, L::kSensor, -1, Record(heard));
+    engine.Tick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"p", "q", "r"}));
+    // Now over cells 30..31 along x: out of (31, 31) and in again. The cell's last entry
+    // (the sensor) takes its place, and p comes after r.
+    p->SetRadius(1.2f);
+    p->SetCenter({50.2f, 0, 52});
+    EXPECT_EQ(p->MinAABB.x, 30);
+    heard.clear();
+    engine.Tick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"q", "r", "p"}));
+}
+
+TEST_F(CollisionEngineTest, AWalkerItsOwnCallbackMovesMeetsTheRestInTheirFirstCellOfItsNewRange)
+{
+    std::vector<std::string> heard;
+    Make("a", &a, {-0.5f, 0, -0.5f}, 0.2f, true, L::kBonus, -1); // cell (20, 20) only
+    Make("d", &b, {0, 0, 3}, 0.5f, true, L::kBonus, -1);         // cells 20..21 x 21
+    Thing owner;
+    Circle walker;
+    walker = Make("walker", &owner, {0, 0, 0}, 1, false, L::kSensor, -1, [&](CollisionEngineCollider& other) {
+        heard.push_back(other.Tag);
+        if (other.Tag == "a") walker->SetCenter({1.2f, 0, 3}); // now cell (21, 21) only, touching d
+    });
+    engine.Tick();
+    // d shares one cell with the new range, so it is met once, in (21, 21), not in (20, 21)
+    // which the walk still passes.
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "d"}));
+}
+
 TEST_F(CollisionEngineTest, AColliderRemovedInItsOwnCallbackStopsWalking)
 {
     int calls = 0;
