@@ -45,11 +45,6 @@ void BehaviourList::Remove(Behaviour* behaviour)
     MergeWhenOutgrown();
 }
 
-bool BehaviourList::Contains(const Behaviour* behaviour) const
-{
-    return PlaceOf(const_cast<Behaviour*>(behaviour)) != -1;
-}
-
 std::size_t BehaviourList::size() const { return items_.size() - holes_ + pending_.size() - pendingHoles_; }
 
 void BehaviourList::MergeWhenOutgrown()

@@ -20,7 +20,6 @@ public:
     void Add(Behaviour* behaviour);
     // Twice, or for a behaviour never added, does nothing.
     void Remove(Behaviour* behaviour);
-    bool Contains(const Behaviour* behaviour) const;
 
     // Runs visit for each listed behaviour; behaviours added meanwhile wait for the next walk.
     template <typename Visit>
