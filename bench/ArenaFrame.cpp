@@ -422,9 +422,18 @@ void PrintSummary()
         std::printf("Target, logic at the default population under 0.5 ms: p50 %.3f ms (p99 %.3f, CPU p99 %.3f): %s\n",
                     it->second.logicP50, it->second.logicP99, it->second.logicCpuP99,
                     it->second.logicP50 < 0.5 ? "holds" : "missed");
+    // Linear in cars is judged where only the count grows: on the fixed map every car also meets
+    // more of the others (contacts per car grow with the density), so its ratio is context.
+    auto spreadMid = g_spreadLogicP50.find(100), spreadHigh = g_spreadLogicP50.find(500);
+    if (spreadMid != g_spreadLogicP50.end() && spreadHigh != g_spreadLogicP50.end() && spreadMid->second > 0)
+        std::printf("Target, logic linear in cars (the default density): per car at 500 / per car at 100 = %.2f "
+                    "(1.0 is linear)\n",
+                    (spreadHigh->second / 500) / (spreadMid->second / 100));
     auto mid = g_rows.find(100), high = g_rows.find(500);
     if (mid != g_rows.end() && high != g_rows.end() && mid->second.logicP50 > 0 && high->second.logicP50 > 0)
-        std::printf("Target, logic linear in cars: per car at 500 / per car at 100 = %.2f (1.0 is linear)\n",
+        std::printf("On the default map, where contacts per car grow %.1fx from 100 to 500 cars: per car at 500 / "
+                    "per car at 100 = %.2f\n",
+                    mid->second.contactsPerCar > 0 ? high->second.contactsPerCar / mid->second.contactsPerCar : 0.0,
                     (high->second.logicP50 / 500) / (mid->second.logicP50 / 100));
 }
 
