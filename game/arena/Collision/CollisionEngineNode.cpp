@@ -17,6 +17,7 @@ void CollisionEngineNode::RegisterCollider(CollisionEngineCollider* collider)
 void CollisionEngineNode::RegisterEntry(const Entry& entry)
 {
     static_assert(sizeof(StartCounts::counts) / sizeof(std::int32_t) == kStartsMask + 1, "one count per need");
+    static_assert(sizeof(void*) != 8 || sizeof(Entry) == 48, "an entry in 48 bytes");
     Changing();
     if (colliders.capacity() == 0) colliders.reserve(kInitialRoom);
     Entry& filed = colliders.emplace_back(entry);

@@ -37,14 +37,24 @@ public:
     // collider in it; the collider keeps the copies current. The position and radius are
     // copied for static colliders only (most of them, and rarely moved); an active one is
     // read where it is.
+    // 48 bytes: a cell's usual four fill three cache lines.
     struct Entry {
+        // A cell index in half the room; the grid has fewer cells a side than it holds.
+        struct Cell {
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            Cell() = default;
+            Cell(Index index) : x(static_cast<std::int16_t>(index.x)), y(static_cast<std::int16_t>(index.y)) {}
+            operator Index() const { return {x, y}; }
+        };
+
         CollisionEngineCollider* collider;
-        Index min;
-        Index max;
+        const IInteractable::Life* owner;
+        Cell min;
+        Cell max;
         Engine::Vector3 at;
         float radius;
         int layer;
-        const IInteractable::Life* owner;
         bool removed;
         bool isStatic;
         // Where min lies relative to the cell that holds the entry (StartsOf); set by the cell.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace Roadix {
@@ -15,8 +17,8 @@ struct CollisionGrid {
     // halfWidth and halfLength are the map's half extents; the grid adds one cell to each.
     CollisionGrid(float nodeSize, float mapHalfWidth, float mapHalfLength)
         : nodeSize(nodeSize), halfWidth(mapHalfWidth + nodeSize), halfLength(mapHalfLength + nodeSize),
-          nodeSizeScaler(1 / nodeSize), widthCount(CountFor(2 * halfWidth, nodeSize)),
-          heightCount(CountFor(2 * halfLength, nodeSize)),
+          nodeSizeScaler(1 / nodeSize), widthCount(SideFor(2 * halfWidth, nodeSize)),
+          heightCount(SideFor(2 * halfLength, nodeSize)),
           startCounts(static_cast<std::size_t>(widthCount) * static_cast<std::size_t>(heightCount))
     {
         nodes.reserve(startCounts.size());
@@ -35,6 +37,14 @@ struct CollisionGrid {
     CollisionEngineNode& Node(int x, int z) { return nodes[CellOf(x, z)]; }
     const CollisionEngineNode& Node(int x, int z) const { return nodes[CellOf(x, z)]; }
 
+    // CountFor a side of the grid; more cells than an entry can name fail.
+    static int SideFor(float extent, float size)
+    {
+        const int count = CountFor(extent, size);
+        if (count > std::numeric_limits<std::int16_t>::max())
+            throw std::length_error("CollisionGrid: too many cells along a side");
+        return count;
+    }
     // floor(extent / size), plus one when something is left over.
     static int CountFor(float extent, float size)
     {
