@@ -80,9 +80,7 @@ void CollisionEngine::UnregisterCollider(CollisionEngineCollider* collider)
 
 std::uint64_t CollisionEngine::ContactsReported() const
 {
-    std::uint64_t reports = 0;
-    for (const CollisionEngineNode& node : grid_->nodes) reports += node.ContactsReported();
-    return reports;
+    return grid_->reports;
 }
 
 bool CollisionEngine::Disabled() const
@@ -133,7 +131,7 @@ void CollisionEngine::DrawDebug()
     const int passes = (debug->showNodes ? 1 : 0) + (debug->showColliders ? 1 : 0);
     for (int pass = 0; pass < passes; ++pass)
         for (const CollisionEngineNode& node : grid_->nodes)
-            if (!node.IsEmpty()) node.DrawDebug();
+            if (!node.IsEmpty()) node.DrawDebug(*grid_);
 }
 
 } // namespace Roadix

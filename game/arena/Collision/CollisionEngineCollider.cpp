@@ -63,15 +63,15 @@ bool CollisionEngineCollider::TouchesUnshaped(const CollisionEngineNode::Entry& 
 
 CollisionEngineNode::Entry CollisionEngineCollider::MakeEntry() const
 {
-    return CollisionEngineNode::Entry{const_cast<CollisionEngineCollider*>(this),
-                                      MinAABB,
-                                      MaxAABB,
-                                      center_,
-                                      radius_,
-                                      layer_,
-                                      parent_.Key(),
-                                      IsRemoved,
-                                      isStatic_};
+    return CollisionEngineNode::Entry{.collider = const_cast<CollisionEngineCollider*>(this),
+                                      .owner = parent_.Key(),
+                                      .min = MinAABB,
+                                      .max = MaxAABB,
+                                      .at = center_,
+                                      .radius = radius_,
+                                      .layer = layer_,
+                                      .removed = IsRemoved,
+                                      .isStatic = isStatic_};
 }
 
 void CollisionEngineCollider::RefreshEntries()

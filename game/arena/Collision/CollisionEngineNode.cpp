@@ -16,12 +16,13 @@ void CollisionEngineNode::RegisterCollider(CollisionEngineCollider* collider)
 
 void CollisionEngineNode::RegisterEntry(const Entry& entry)
 {
-    static_assert(sizeof(startCounts_) / sizeof(int) == kStartsMask + 1, "one count per need");
+    static_assert(sizeof(StartCounts::counts) / sizeof(std::int32_t) == kStartsMask + 1, "one count per need");
+    static_assert(sizeof(void*) != 8 || sizeof(Entry) == 48, "an entry in 48 bytes");
     Changing();
-    colliders.push_back(entry);
-    const std::uint8_t starts = StartsOf(entry);
-    starts_.push_back(starts);
-    CountStarts(starts, 1);
+    if (colliders.capacity() == 0) colliders.reserve(kInitialRoom);
+    Entry& filed = colliders.emplace_back(entry);
+    filed.starts = StartsOf(entry);
+    CountStarts(filed.starts, 1);
     ++version;
 }
 
@@ -33,14 +34,12 @@ void CollisionEngineNode::RefileEntry(const Entry& fresh)
         return;
     }
     Changing();
-    CountStarts(starts_[index], -1);
+    CountStarts(colliders[index].starts, -1);
     // What filing out (the last takes its place) and in again (at the end) leaves.
     colliders[index] = colliders.back();
-    starts_[index] = starts_.back();
-    colliders.back() = fresh;
-    const std::uint8_t starts = StartsOf(fresh);
-    starts_.back() = starts;
-    CountStarts(starts, 1);
+    Entry& filed = colliders.back() = fresh;
+    filed.starts = StartsOf(fresh);
+    CountStarts(filed.starts, 1);
     ++version;
 }
 
@@ -56,14 +55,10 @@ void CollisionEngineNode::UnregisterCollider(CollisionEngineCollider* collider)
     const std::size_t index = IndexOf(collider);
     if (index == colliders.size()) return;
     Changing();
-    CountStarts(starts_[index], -1);
+    CountStarts(colliders[index].starts, -1);
     // Swap with the last: the cell's order is free, and this keeps removal cheap.
-    if (index + 1 != colliders.size()) {
-        colliders[index] = colliders.back();
-        starts_[index] = starts_.back();
-    }
+    if (index + 1 != colliders.size()) colliders[index] = colliders.back();
     colliders.pop_back();
-    starts_.pop_back();
     ++version;
 }
 
@@ -71,10 +66,10 @@ void CollisionEngineNode::RefreshEntry(const Entry& fresh)
 {
     const std::size_t index = IndexOf(fresh.collider);
     if (index == colliders.size()) return;
-    const std::uint8_t was = starts_[index], is = StartsOf(fresh);
-    colliders[index] = fresh;
+    const std::uint8_t was = colliders[index].starts, is = StartsOf(fresh);
+    Entry& filed = colliders[index] = fresh;
+    filed.starts = is;
     if (was == is) return;
-    starts_[index] = is;
     CountStarts(was, -1);
     CountStarts(is, 1);
 }
@@ -87,17 +82,19 @@ bool CollisionEngineNode::Contains(const CollisionEngineCollider* collider) cons
 void CollisionEngineNode::Changing()
 {
     if (walks_ == 0) return;
-    for (const auto& kept : kept_)
+    if (!kept_) kept_ = std::make_unique<KeptLists>();
+    for (const auto& kept : kept_->lists)
         if (kept.first == version) return;
-    auto& list = kept_.emplace_back(version, std::vector<CollisionEngineCollider*>()).second;
+    auto& list = kept_->lists.emplace_back(version, std::vector<CollisionEngineCollider*>()).second;
     list.reserve(colliders.size());
     for (const Entry& entry : colliders) list.push_back(entry.collider);
 }
 
 const std::vector<CollisionEngineCollider*>& CollisionEngineNode::KeptList(std::uint32_t held) const
 {
-    for (const auto& kept : kept_)
-        if (kept.first == held) return kept.second;
+    if (kept_)
+        for (const auto& kept : kept_->lists)
+            if (kept.first == held) return kept.second;
     // Unreachable: the first change after a walk's contact keeps the list it walks.
     static const std::vector<CollisionEngineCollider*> none;
     return none;
@@ -120,7 +117,8 @@ inline int SharedFrom(CollisionEngineNode::Index here, CollisionEngineNode::Inde
 }
 } // namespace
 
-void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held)
+void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held,
+                                 std::uint64_t& reports)
 {
     CollisionEngineCollider* other = colliders[index].collider;
     for (int k = 0; k < times; ++k) {
@@ -128,17 +126,17 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
         // While the list holds, the cell's copy says whether other was removed (the collider
         // keeps it current), without a read of other itself.
         if (version == held ? colliders[index].removed : other->IsRemoved) return;
-        ++reports_;
+        ++reports;
         collider.InvokeAction(*other);
     }
 }
 
-[[gnu::always_inline]] inline bool CollisionEngineNode::Walk(CollisionEngineCollider& collider)
+[[gnu::always_inline]] inline bool CollisionEngineNode::Walk(CollisionEngineCollider& collider, std::uint64_t& reports)
 {
     const Index minA = collider.MinAABB, maxA = collider.MaxAABB;
-    const std::uint8_t needs = WalkNeeds(minA);
+    const std::uint8_t needs = WalkNeeds(pos.x, pos.y, minA);
     const std::size_t count = colliders.size();
-    const std::uint8_t* starts = starts_.data();
+    const Entry* entries = colliders.data();
     // Inside the walker's range every entry whose start fits shares its first cell with the
     // walker here; a walker refiled by a callback may walk cells outside its new range.
     const bool inside = minA.x <= pos.x && pos.x <= maxA.x && minA.y <= pos.y && pos.y <= maxA.y;
@@ -146,8 +144,8 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
         return inside ? SharedFrom(pos, maxA, entry.max) : SharedHere(pos, minA, maxA, entry.min, entry.max);
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if ((starts[i] & needs) != needs) continue;
-        const Entry& entry = colliders[i];
+        const Entry& entry = entries[i];
+        if ((entry.starts & needs) != needs) continue;
         if (!inside && SharedHere(pos, minA, maxA, entry.min, entry.max) == 0) continue;
         if (!collider.Touches(entry)) continue;
         const int shared = sharedWith(entry);
@@ -162,24 +160,24 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
             CollisionEngineNode& node;
             ~Leave()
             {
-                if (--node.walks_ == 0) node.kept_.clear();
+                if (--node.walks_ == 0 && node.kept_) node.kept_->lists.clear();
             }
         } leave{*this};
-        Report(collider, i, shared, held);
+        Report(collider, i, shared, held, reports);
         for (std::size_t j = i + 1; j < count; ++j) {
             if (collider.IsRemoved) return true;
             if (version == held) {
-                if ((starts_[j] & needs) != needs) continue;
                 const Entry& next = colliders[j];
+                if ((next.starts & needs) != needs) continue;
                 if (!inside && SharedHere(pos, minA, maxA, next.min, next.max) == 0) continue;
-                if (collider.Touches(next)) Report(collider, j, sharedWith(next), held);
+                if (collider.Touches(next)) Report(collider, j, sharedWith(next), held, reports);
             } else {
                 CollisionEngineCollider& next = *KeptList(held)[j];
                 const int times = SharedHere(pos, minA, maxA, next.MinAABB, next.MaxAABB);
                 if (times == 0 || !collider.Touches(next)) continue;
                 for (int k = 0; k < times; ++k) {
                     if (collider.IsRemoved || next.IsRemoved) break;
-                    ++reports_;
+                    ++reports;
                     collider.InvokeAction(next);
                 }
             }
@@ -189,28 +187,26 @@ void CollisionEngineNode::Report(CollisionEngineCollider& collider, std::size_t 
     return false;
 }
 
-void CollisionEngineNode::CheckForIntersect(CollisionEngineCollider& collider)
-{
-    Walk(collider);
-}
-
 void CollisionEngineNode::WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider)
 {
     const Index min = collider.MinAABB, max = collider.MaxAABB;
     // Where the walker's range begins now: only its callbacks can refile it.
     Index from = min;
     for (int x = min.x; x <= max.x; ++x) {
-        CollisionEngineNode* node = &grid.Node(x, min.y);
-        for (int z = min.y; z <= max.y; ++z, ++node) {
-            if (!node->MayReport(from)) continue;
-            if (!node->Walk(collider)) continue; // no callback ran: nothing changed
+        // The counts first, which lie side by side along z; a cell only where they say so.
+        const std::size_t first = grid.CellOf(x, min.y);
+        const StartCounts* counts = &grid.startCounts[first];
+        CollisionEngineNode* node = &grid.nodes[first];
+        for (int z = min.y; z <= max.y; ++z, ++counts, ++node) {
+            if (!MayReport(*counts, x, z, from)) continue;
+            if (!node->Walk(collider, grid.reports)) continue; // no callback ran: nothing changed
             if (collider.IsRemoved) return;
             from = collider.MinAABB;
         }
     }
 }
 
-void CollisionEngineNode::DrawDebug() const
+void CollisionEngineNode::DrawDebug(const CollisionGrid& grid) const
 {
     bool ownSquare = false;
     for (const Entry& entry : colliders) {
@@ -219,9 +215,9 @@ void CollisionEngineNode::DrawDebug() const
         if (collider->Layer() != CollisionLayers::kBonus || collider->Parent() == nullptr) ownSquare = true;
     }
     if (!ownSquare) return;
-    const float x0 = static_cast<float>(pos.x) * nodeSize - mapHalfWidth;
-    const float z0 = static_cast<float>(pos.y) * nodeSize - mapHalfLength;
-    DebugUtils::DrawQuad(Engine::Vector3(x0, 0, z0), nodeSize, nodeSize, Engine::Color::green);
+    const float x0 = static_cast<float>(pos.x) * grid.nodeSize - grid.halfWidth;
+    const float z0 = static_cast<float>(pos.y) * grid.nodeSize - grid.halfLength;
+    DebugUtils::DrawQuad(Engine::Vector3(x0, 0, z0), grid.nodeSize, grid.nodeSize, Engine::Color::green);
 }
 
 } // namespace Roadix

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,9 @@ class CollisionEngineCollider;
 struct CollisionGrid;
 
 // One square cell of the collision grid: the colliders whose cell range contains it, in the
-// order they were filed. What a walk reads comes first, so that it fills the cell's first cache
-// line.
+// order they were filed. Only what a walk reads lives here, in one cache line; how many of
+// its entries each walk may pair with is kept by the grid in one dense array, so that a walk
+// skips the cells it has nothing to do in without reading them.
 class alignas(64) CollisionEngineNode {
 public:
     struct Index {
@@ -25,30 +27,42 @@ public:
         friend bool operator==(Index a, Index b) { return a.x == b.x && a.y == b.y; }
     };
 
+    // Per need (see WalkNeeds), how many entries of a cell meet it.
+    struct StartCounts {
+        std::int32_t counts[4] = {};
+    };
+
     // A filed collider with the cell range it was filed with (stable until it is refiled) and
     // copies of what the contact test reads, so that a walk reads the cell, not every
     // collider in it; the collider keeps the copies current. The position and radius are
     // copied for static colliders only (most of them, and rarely moved); an active one is
     // read where it is.
-    // One cache line each.
-    struct alignas(64) Entry {
+    // 48 bytes: a cell's usual four fill three cache lines.
+    struct Entry {
+        // A cell index in half the room; the grid has fewer cells a side than it holds.
+        struct Cell {
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            Cell() = default;
+            Cell(Index index) : x(static_cast<std::int16_t>(index.x)), y(static_cast<std::int16_t>(index.y)) {}
+            operator Index() const { return {x, y}; }
+        };
+
         CollisionEngineCollider* collider;
-        Index min;
-        Index max;
+        const IInteractable::Life* owner;
+        Cell min;
+        Cell max;
         Engine::Vector3 at;
         float radius;
         int layer;
-        const IInteractable::Life* owner;
         bool removed;
         bool isStatic;
+        // Where min lies relative to the cell that holds the entry (StartsOf); set by the cell.
+        std::uint8_t starts = 0;
     };
 
-    CollisionEngineNode(int x, int y, float nodeSize) : pos{x, y}, nodeSize(nodeSize)
-    {
-        // Room for a typical cell, so that filing rarely allocates once a match runs.
-        colliders.reserve(kInitialRoom);
-        starts_.reserve(kInitialRoom);
-    }
+    // counts is the cell's slot in the grid's dense array; it outlives the cell.
+    CollisionEngineNode(int x, int y, StartCounts* counts) : counts_(counts), pos{x, y} {}
 
     void RegisterCollider(CollisionEngineCollider* collider);
     // Files the collider of entry with that copy of it.
@@ -62,68 +76,63 @@ public:
     bool IsEmpty() const { return colliders.empty(); }
     bool Contains(const CollisionEngineCollider* collider) const;
 
-    // Whether a collider whose range begins at min may have a contact reported in this cell.
-    // A pair is reported in the first cell it shares; beyond the first column of the
-    // walker's range that can only be a cell where the other's range begins along x, beyond
-    // its first row one where it begins along z. A false answer is exact; a true one only
-    // says the cell is worth a walk.
-    bool MayReport(Index min) const { return startCounts_[WalkNeeds(min)] > 0; }
-    // Tests collider against every other collider of the cell, calling its callback for each
-    // contact; stops once collider is removed. A pair sharing several cells is reported once
-    // for each of them, all in the first cell they share (lowest x, then lowest z), so the
-    // distance is tested once per pair. Callbacks may move, add or remove colliders of this
-    // cell: from the first contact on, the walk goes over a copy of the rest.
-    void CheckForIntersect(CollisionEngineCollider& collider);
-    // CheckForIntersect in every cell of the collider's range, x outer, z inner, until the
-    // collider is removed.
+    // Whether a collider whose range begins at min may have a contact reported in cell (x, z)
+    // whose counts are these: a pair is reported in the first cell it shares; beyond the
+    // first column of the walker's range that can only be a cell where the other's range
+    // begins along x, beyond its first row one where it begins along z. A false answer is
+    // exact; a true one only says the cell is worth a walk.
+    static bool MayReport(const StartCounts& counts, int x, int z, Index min)
+    {
+        return counts.counts[WalkNeeds(x, z, min)] > 0;
+    }
+    // Tests collider against every other collider in each cell of its range, x outer, z
+    // inner, calling its callback for each contact, until the collider is removed. A pair
+    // sharing several cells is reported once for each of them, all in the first cell they
+    // share (lowest x, then lowest z), so the distance is tested once per pair. Callbacks may
+    // move, add or remove colliders of a cell: from the first contact on, the walk of that
+    // cell goes over a copy of the rest.
     static void WalkRange(CollisionGrid& grid, CollisionEngineCollider& collider);
 
-    void DrawDebug() const;
-    // Contacts this cell's walks have reported so far (each callback call counts).
-    std::uint64_t ContactsReported() const { return reports_; }
-
-private:
-    // Per need (see WalkNeeds), how many entries meet it, so walks skip cells without
-    // reading them.
-    int startCounts_[4] = {};
-    int walks_ = 0;
-
-public:
-    // Bumped whenever a collider is filed in or out, so a walk knows whether its list held.
-    std::uint32_t version = 0;
-    Index pos;
+    // Draws the cell's colliders and, unless it holds only bonus items, its square.
+    void DrawDebug(const CollisionGrid& grid) const;
 
     std::vector<Entry> colliders;
 
 private:
-    // StartsOf of each entry, in the same order: the walk looks for the entries it may pair
-    // with in these bytes, and reads an entry only when its start fits.
-    std::vector<std::uint8_t> starts_;
+    StartCounts* counts_;
 
 public:
-    bool IsRemoved = false;
-    float nodeSize = 5;
-    float mapHalfLength = 0;
-    float mapHalfWidth = 0;
+    Index pos;
+    // Bumped whenever a collider is filed in or out, so a walk knows whether its list held.
+    std::uint32_t version = 0;
 
 private:
+    int walks_ = 0;
+    // The lists kept for walks past their first contact (see Changing), made on first need.
+    struct KeptLists {
+        std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> lists;
+    };
+    std::unique_ptr<KeptLists> kept_;
+
     // Before the list changes while walks are past their first contact: keeps the list of
     // this version for them (once per version), so walks copy nothing while nothing changes.
     void Changing();
     const std::vector<CollisionEngineCollider*>& KeptList(std::uint32_t held) const;
-    // CheckForIntersect, inlined into the walk over a range; true when a contact was found
-    // (callbacks may have run).
-    bool Walk(CollisionEngineCollider& collider);
+    // The walk of this cell; true when a contact was found (callbacks may have run). Counts
+    // every report in reports.
+    bool Walk(CollisionEngineCollider& collider, std::uint64_t& reports);
     // Reports the collider at index times, while neither side is removed.
-    void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held);
+    void Report(CollisionEngineCollider& collider, std::size_t index, int times, std::uint32_t held,
+                std::uint64_t& reports);
 
     // What the walker's place in its range asks of an entry's start: kStartsX beyond the
     // first column, kStartsZ beyond the first row.
     static constexpr std::uint8_t kStartsX = 1, kStartsZ = 2, kStartsMask = 3;
+    // Room made on the first filing, so that filing rarely allocates once a match runs.
     static constexpr std::size_t kInitialRoom = 4;
-    std::uint8_t WalkNeeds(Index min) const
+    static std::uint8_t WalkNeeds(int x, int z, Index min)
     {
-        return static_cast<std::uint8_t>((pos.x != min.x ? kStartsX : 0) | (pos.y != min.y ? kStartsZ : 0));
+        return static_cast<std::uint8_t>((x != min.x ? kStartsX : 0) | (z != min.y ? kStartsZ : 0));
     }
     // Where the entry's range begins relative to this cell.
     std::uint8_t StartsOf(const Entry& entry) const
@@ -135,11 +144,8 @@ private:
     void CountStarts(std::uint8_t starts, int delta)
     {
         for (std::uint8_t needs = 0; needs <= kStartsMask; ++needs)
-            if ((starts & needs) == needs) startCounts_[needs] += delta;
+            if ((starts & needs) == needs) counts_->counts[needs] += delta;
     }
-
-    std::uint64_t reports_ = 0;
-    std::vector<std::pair<std::uint32_t, std::vector<CollisionEngineCollider*>>> kept_;
 };
 
 } // namespace Roadix
