@@ -81,7 +81,9 @@ private:
     bool disposed_ = false;
     bool isGlowing_ = true;
     InteractableHandle targetCar_;
-    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    // The item's entries in its workers' lists, held here so that a matrix write follows no
+    // pointer of its own.
+    DrawingInfo drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
     Engine::Vector3 startPos_;
 
 protected:
