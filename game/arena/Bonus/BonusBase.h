@@ -9,6 +9,7 @@
 #include "game/arena/Drawing/DrawingService.h"
 #include "game/arena/Settings/BonusSettings.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,7 +72,8 @@ public:
     const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
 
 private:
-    // What a tick reads and writes, kept together: most ticks touch no other part of the item.
+    // What a tick reads and writes, kept together at the item's start: most ticks touch no
+    // other part of the item.
     Engine::Vector3 position_;
     float scale_ = 0;
     float initialScale_ = 1;
@@ -82,9 +84,15 @@ private:
     bool isGlowing_ = true;
     InteractableHandle targetCar_;
     // The item's entries in its workers' lists, held here so that a matrix write follows no
-    // pointer of its own.
-    DrawingInfo drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    // pointer of its own; only coins and boosters have the minimap mark and the glow.
+    DrawingInfo drawingInfo_;
     Engine::Vector3 startPos_;
+
+protected:
+    BonusContext ctx_;
+
+private:
+    DrawingInfo minimapDrawingInfo_, glowDrawingInfo_;
 
 protected:
     virtual void RegisterWorkers();
@@ -95,7 +103,6 @@ protected:
     void UpdateMatrix();
     void RemoveCollider();
 
-    BonusContext ctx_;
     std::optional<float> bonusValue_;
     const BonusInfo* info_ = nullptr;
     std::shared_ptr<const Engine::Material> bodyMaterial_;
@@ -110,6 +117,13 @@ private:
 
     std::shared_ptr<CollisionEngineCircleCollider> circleCollider_;
     std::weak_ptr<const void> engineLife_;
+
+public:
+    // Called once when the item ends.
+    std::function<void(IBonus&)> OnDespawn;
+    // Called when an item that only waited out its lifetime has work on its ticks again (a
+    // magnet took it, or it was told to shrink away): whoever ticks it may have let it rest.
+    std::function<void(IBonus&)> OnWake;
 };
 
 } // namespace Roadix
