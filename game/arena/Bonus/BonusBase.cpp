@@ -102,11 +102,13 @@ void BonusBase::CreateMatrix()
     if (minimapDrawingWorker_ && !minimapDrawingInfo_.IsSet()) minimapDrawingWorker_->AddMatrix(minimapDrawingInfo_, MinimapMatrix());
     // A registered glow worker does not mean a glow: food has its worker but never glows.
     if (glowDrawingWorker_ && IsGlowing() && !glowDrawingInfo_.IsSet()) glowDrawingWorker_->AddMatrix(glowDrawingInfo_, GlowMatrix());
+    markOrGlow_ = minimapDrawingInfo_.IsSet() || glowDrawingInfo_.IsSet();
 }
 
 void BonusBase::UpdateMatrix()
 {
     if (drawingInfo_.IsSet()) drawingInfo_.SetMatrix(BodyMatrix());
+    if (!markOrGlow_) return;
     if (minimapDrawingInfo_.IsSet()) minimapDrawingInfo_.SetMatrix(MinimapMatrix());
     if (glowDrawingInfo_.IsSet()) glowDrawingInfo_.SetMatrix(GlowMatrix());
 }
@@ -191,6 +193,7 @@ void BonusBase::Dispose()
     if (drawingWorker_) drawingWorker_->RemoveMatrix(drawingInfo_);
     if (minimapDrawingWorker_) minimapDrawingWorker_->RemoveMatrix(minimapDrawingInfo_);
     if (glowDrawingWorker_) glowDrawingWorker_->RemoveMatrix(glowDrawingInfo_);
+    markOrGlow_ = false;
     RemoveCollider();
     if (OnDespawn) OnDespawn(*this);
 }

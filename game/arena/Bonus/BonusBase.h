@@ -82,9 +82,11 @@ private:
     bool isDisposeBegin_ = false;
     bool disposed_ = false;
     bool isGlowing_ = true;
+    // The minimap mark or the glow is listed: their handles, further on, need a write too.
+    bool markOrGlow_ = false;
     InteractableHandle targetCar_;
     // The item's entries in its workers' lists, held here so that a matrix write follows no
-    // pointer of its own; only coins and boosters have the minimap mark and the glow.
+    // pointer of its own; only coins and boosters have the minimap mark or the glow.
     DrawingInfo drawingInfo_;
     Engine::Vector3 startPos_;
 
