@@ -98,17 +98,19 @@ Engine::Matrix4x4 BonusBase::GlowMatrix() const
 
 void BonusBase::CreateMatrix()
 {
-    if (drawingWorker_ && !drawingInfo_) drawingInfo_ = drawingWorker_->AddMatrix(BodyMatrix());
-    if (minimapDrawingWorker_ && !minimapDrawingInfo_) minimapDrawingInfo_ = minimapDrawingWorker_->AddMatrix(MinimapMatrix());
+    if (drawingWorker_ && !drawingInfo_.IsSet()) drawingWorker_->AddMatrix(drawingInfo_, BodyMatrix());
+    if (minimapDrawingWorker_ && !minimapDrawingInfo_.IsSet()) minimapDrawingWorker_->AddMatrix(minimapDrawingInfo_, MinimapMatrix());
     // A registered glow worker does not mean a glow: food has its worker but never glows.
-    if (glowDrawingWorker_ && IsGlowing() && !glowDrawingInfo_) glowDrawingInfo_ = glowDrawingWorker_->AddMatrix(GlowMatrix());
+    if (glowDrawingWorker_ && IsGlowing() && !glowDrawingInfo_.IsSet()) glowDrawingWorker_->AddMatrix(glowDrawingInfo_, GlowMatrix());
+    markOrGlow_ = minimapDrawingInfo_.IsSet() || glowDrawingInfo_.IsSet();
 }
 
 void BonusBase::UpdateMatrix()
 {
-    if (drawingInfo_) drawingInfo_->SetMatrix(BodyMatrix());
-    if (minimapDrawingInfo_) minimapDrawingInfo_->SetMatrix(MinimapMatrix());
-    if (glowDrawingInfo_) glowDrawingInfo_->SetMatrix(GlowMatrix());
+    if (drawingInfo_.IsSet()) drawingInfo_.SetMatrix(BodyMatrix());
+    if (!markOrGlow_) return;
+    if (minimapDrawingInfo_.IsSet()) minimapDrawingInfo_.SetMatrix(MinimapMatrix());
+    if (glowDrawingInfo_.IsSet()) glowDrawingInfo_.SetMatrix(GlowMatrix());
 }
 
 void BonusBase::SetScale(float scale)
@@ -191,7 +193,7 @@ void BonusBase::Dispose()
     if (drawingWorker_) drawingWorker_->RemoveMatrix(drawingInfo_);
     if (minimapDrawingWorker_) minimapDrawingWorker_->RemoveMatrix(minimapDrawingInfo_);
     if (glowDrawingWorker_) glowDrawingWorker_->RemoveMatrix(glowDrawingInfo_);
-    drawingInfo_ = minimapDrawingInfo_ = glowDrawingInfo_ = nullptr;
+    markOrGlow_ = false;
     RemoveCollider();
     if (OnDespawn) OnDespawn(*this);
 }

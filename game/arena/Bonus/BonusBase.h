@@ -9,6 +9,7 @@
 #include "game/arena/Drawing/DrawingService.h"
 #include "game/arena/Settings/BonusSettings.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,7 +72,8 @@ public:
     const std::shared_ptr<CollisionEngineCircleCollider>& collider() const { return circleCollider_; }
 
 private:
-    // What a tick reads and writes, kept together: most ticks touch no other part of the item.
+    // What a tick reads and writes, kept together at the item's start: most ticks touch no
+    // other part of the item.
     Engine::Vector3 position_;
     float scale_ = 0;
     float initialScale_ = 1;
@@ -80,9 +82,19 @@ private:
     bool isDisposeBegin_ = false;
     bool disposed_ = false;
     bool isGlowing_ = true;
+    // The minimap mark or the glow is listed: their handles, further on, need a write too.
+    bool markOrGlow_ = false;
     InteractableHandle targetCar_;
-    std::shared_ptr<DrawingInfo> drawingInfo_, minimapDrawingInfo_, glowDrawingInfo_;
+    // The item's entries in its workers' lists, held here so that a matrix write follows no
+    // pointer of its own; only coins and boosters have the minimap mark or the glow.
+    DrawingInfo drawingInfo_;
     Engine::Vector3 startPos_;
+
+protected:
+    BonusContext ctx_;
+
+private:
+    DrawingInfo minimapDrawingInfo_, glowDrawingInfo_;
 
 protected:
     virtual void RegisterWorkers();
@@ -93,7 +105,6 @@ protected:
     void UpdateMatrix();
     void RemoveCollider();
 
-    BonusContext ctx_;
     std::optional<float> bonusValue_;
     const BonusInfo* info_ = nullptr;
     std::shared_ptr<const Engine::Material> bodyMaterial_;
@@ -108,6 +119,13 @@ private:
 
     std::shared_ptr<CollisionEngineCircleCollider> circleCollider_;
     std::weak_ptr<const void> engineLife_;
+
+public:
+    // Called once when the item ends.
+    std::function<void(IBonus&)> OnDespawn;
+    // Called when an item that only waited out its lifetime has work on its ticks again (a
+    // magnet took it, or it was told to shrink away): whoever ticks it may have let it rest.
+    std::function<void(IBonus&)> OnWake;
 };
 
 } // namespace Roadix

@@ -4,6 +4,7 @@
 #include "game/arena/Bonus/BonusCoin.h"
 #include "game/arena/Bonus/BonusFactory.h"
 #include "game/arena/Bonus/BonusFood.h"
+#include "game/arena/Bonus/FirstMomentPast.h"
 #include "game/arena/Effects/IncomeText.h"
 #include "game/arena/Game/IGameScreens.h"
 #include "game/arena/Signals/SignalManager.h"
@@ -93,14 +94,8 @@ void BonusManager::Tick()
 {
     const OptimizationSettings* optimization = settings_->optimizationSettings.Get();
     if (optimization && optimization->disableBonusManager) return;
-    // A resting item's tick would do nothing before its expiry: its memory is left alone.
     const float now = Engine::Time::time();
-    for (std::size_t i = 0; i < bonusList_.size(); ++i) {
-        const TickState& state = tickStates_[places_[i]];
-        if (state.resting && !(now - state.spawnTime > state.disappearTime)) continue;
-        bonusList_[i]->Tick();
-        Settle(places_[i], *bonusList_[i]);
-    }
+    Walk(now);
     RemoveFromTickableComplete();
     if (!canSpawn_ || !ctx_.bonusSettings || !ctx_.bonusSettings->canSpawn) return;
     PushQueue();
@@ -113,6 +108,46 @@ void BonusManager::Tick()
     }
 }
 
+void BonusManager::Walk(float now)
+{
+    // A resting item's tick would do nothing before its expiry: its memory is left alone.
+    joining_.swap(woken_);
+    resting_.TakeDue(now, [this](const ExpiryQueue::Entry& entry) {
+        ItemState& state = states_[entry.place];
+        if (state.ticket != entry.ticket) return; // woken or ended since
+        state.ticket = 0;
+        state.listed = true;
+        joining_.push_back({state.order, state.item, entry.place});
+    });
+    std::sort(joining_.begin(), joining_.end(), [](const Walker& a, const Walker& b) { return a.order < b.order; });
+    next_.clear();
+    std::size_t awake = 0;
+    std::size_t joining = 0;
+    while (true) {
+        // The earliest of the three lists, each in spawn order.
+        enum class From { None, Awake, Joining, Late } from = From::None;
+        std::uint64_t first = 0;
+        if (awake < awake_.size()) from = From::Awake, first = awake_[awake].order;
+        if (joining < joining_.size() && (from == From::None || joining_[joining].order < first))
+            from = From::Joining, first = joining_[joining].order;
+        if (!late_.empty() && (from == From::None || late_.front().order < first)) from = From::Late;
+        Walker walker;
+        if (from == From::None) break;
+        if (from == From::Awake) walker = awake_[awake++];
+        else if (from == From::Joining) walker = joining_[joining++];
+        else {
+            walker = late_.front();
+            std::pop_heap(late_.begin(), late_.end(), LaterOrder);
+            late_.pop_back();
+        }
+        walking_ = walker.order;
+        walker.item->Tick();
+        Settle(walker);
+    }
+    walking_.reset();
+    joining_.clear();
+    awake_.swap(next_);
+}
 void BonusManager::BeginSpawnBonuses()
 {
     canSpawn_ = true;
@@ -123,9 +158,12 @@ void BonusManager::Clear()
 {
     // Items are disposed from a copy: their end callbacks only queue them.
     std::vector<BonusBase*> live;
-    for (const auto& bonus : bonusList_) live.push_back(bonus.get());
+    for (const auto& bonus : bonusList_)
+        if (bonus) live.push_back(bonus.get());
     for (BonusBase* bonus : live) bonus->Dispose();
     RemoveFromTickableComplete();
+    Compact();
+    if (bonusList_.empty()) resting_.Clear();
     canSpawn_ = false;
 }
 
@@ -187,6 +225,7 @@ void BonusManager::SpawnFoodBonusesFromCar(const std::vector<Engine::Vector4>& c
 void BonusManager::ForceUpdateScale()
 {
     for (const auto& bonus : bonusList_) {
+        if (!bonus) continue;
         bonus->UpdateInitialScale();
         bonus->ForceUpdateMatrix();
     }
@@ -210,53 +249,99 @@ void BonusManager::DecBonuses(BonusType type)
 
 void BonusManager::OnBonusDespawn(const IBonus& bonus, std::uint32_t place)
 {
-    tickStates_[place].leaving = true;
-    ++leaving_;
+    states_[place].ticket = 0;
+    leaving_.push_back(place);
     if (!bonus.FromCar) DecBonuses(bonus.Type());
+}
+
+void BonusManager::OnBonusWake(std::uint32_t place)
+{
+    ItemState& state = states_[place];
+    if (state.ticket == 0) return; // on the walk already, or ended
+    state.ticket = 0;
+    state.listed = true;
+    const Walker walker{state.order, state.item, place};
+    // The walk under way still reaches an item after the one it ticks now.
+    if (walking_ && walker.order > *walking_) {
+        late_.push_back(walker);
+        std::push_heap(late_.begin(), late_.end(), LaterOrder);
+    } else {
+        woken_.push_back(walker);
+    }
 }
 
 std::uint32_t BonusManager::TakePlace()
 {
     if (freePlaces_.empty()) {
-        tickStates_.emplace_back();
-        return static_cast<std::uint32_t>(tickStates_.size() - 1);
+        states_.emplace_back();
+        return static_cast<std::uint32_t>(states_.size() - 1);
     }
     const std::uint32_t place = freePlaces_.back();
     freePlaces_.pop_back();
-    tickStates_[place] = TickState{};
     return place;
 }
 
-void BonusManager::Settle(std::uint32_t place, const BonusBase& bonus)
+void BonusManager::Settle(const Walker& walker)
 {
-    TickState& state = tickStates_[place];
-    state.resting = bonus.OnlyWaits();
-    if (!state.resting) return;
-    state.spawnTime = bonus.spawnTime();
-    state.disappearTime = bonus.DisappearTime;
+    const BonusBase& bonus = *walker.item;
+    if (bonus.IsDisposed()) {
+        states_[walker.place].listed = false;
+        return;
+    }
+    if (!bonus.OnlyWaits()) {
+        next_.push_back(walker);
+        return;
+    }
+    // It rests with the expiry it has now.
+    ItemState& state = states_[walker.place];
+    state.listed = false;
+    state.ticket = ++nextTicket_;
+    if (const std::optional<float> due = FirstMomentPast(bonus.spawnTime(), bonus.DisappearTime))
+        resting_.Push(*due, walker.place, state.ticket);
 }
 
 void BonusManager::RemoveFromTickableComplete()
 {
-    if (leaving_ == 0) return;
-    // The ended items are told by their places, so the kept ones are not read; order stays.
+    if (leaving_.empty()) return;
+    // Ended items still on a walk list (ended by another item's tick, or between frames)
+    // leave those lists too.
+    std::vector<std::uint64_t> listed;
+    for (const std::uint32_t place : leaving_) {
+        ItemState& state = states_[place];
+        if (state.listed) listed.push_back(state.order);
+        bonusList_[state.slot].reset();
+        ++holes_;
+        state = ItemState{};
+        freePlaces_.push_back(place);
+    }
+    leaving_.clear();
+    if (!listed.empty()) {
+        std::sort(listed.begin(), listed.end());
+        const auto ended = [&listed](const Walker& w) { return std::binary_search(listed.begin(), listed.end(), w.order); };
+        std::erase_if(awake_, ended);
+        std::erase_if(woken_, ended);
+    }
+    // The list closes its holes once they are as many as its items, so each removal moves
+    // at most one item on average.
+    if (2 * holes_ >= bonusList_.size()) Compact();
+}
+
+void BonusManager::Compact()
+{
+    if (holes_ == 0) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < bonusList_.size(); ++i) {
-        const std::uint32_t place = places_[i];
-        if (tickStates_[place].leaving) {
-            freePlaces_.push_back(place);
-            bonusList_[i].reset();
-            continue;
-        }
+        if (!bonusList_[i]) continue;
         if (kept != i) {
             bonusList_[kept] = std::move(bonusList_[i]);
-            places_[kept] = place;
+            places_[kept] = places_[i];
+            states_[places_[kept]].slot = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
     bonusList_.resize(kept);
     places_.resize(kept);
-    leaving_ = 0;
+    holes_ = 0;
 }
 
 void BonusManager::PushQueue()
@@ -283,7 +368,10 @@ void BonusManager::PushQueue()
         bonus->SetPosition(request.Pos);
         const std::uint32_t place = TakePlace();
         bonus->OnDespawn = [this, place](IBonus& b) { OnBonusDespawn(b, place); };
-        bonus->OnWake = [this, place](IBonus&) { tickStates_[place].resting = false; };
+        bonus->OnWake = [this, place](IBonus&) { OnBonusWake(place); };
+        ItemState& state = states_[place];
+        state = {bonus.get(), nextOrder_++, 0, static_cast<std::uint32_t>(bonusList_.size()), true};
+        awake_.push_back({state.order, state.item, place});
         bonusList_.push_back(std::move(bonus));
         places_.push_back(place);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/arena/Bonus/BonusBase.h"
+#include "game/arena/Bonus/ExpiryQueue.h"
 #include "game/arena/Car/ICarBonuses.h"
 #include "game/arena/Settings/Settings.h"
 #include "platform/di/Container.h"
@@ -18,8 +19,8 @@ namespace Roadix {
 // Owns every bonus item of the arena: keeps each kind filled up to its count, scatters child
 // food around some new food, turns a dead car's body into a trail of food and ticks all items.
 // New items go through a queue emptied on the next ticks (optionally after a delay); ended
-// items leave after the items' walk. An item that only waits out its lifetime rests: the walk
-// reads its expiry from a small table of its own instead of the item, until the item wakes.
+// items leave after the items' walk. An item that only waits out its lifetime rests: it is not
+// read again until its expiry comes up in a queue ordered by time, or it wakes.
 class BonusManager : public ICarBonuses, public Di::ITickable {
 public:
     using MakeBonus = std::function<std::unique_ptr<BonusBase>()>;
@@ -59,7 +60,12 @@ public:
     void IncBonuses(BonusType type);
     void DecBonuses(BonusType type);
 
-    const std::vector<std::unique_ptr<BonusBase>>& bonusList() const { return bonusList_; }
+    // Every listed item in spawn order (the holes left by removed items are closed first).
+    const std::vector<std::unique_ptr<BonusBase>>& bonusList()
+    {
+        Compact();
+        return bonusList_;
+    }
     const std::vector<BonusQueueItem>& bonusesAddQueue() const { return bonusesAddQueue_; }
     bool canSpawn() const { return canSpawn_; }
 
@@ -68,32 +74,63 @@ public:
     static constexpr const char* kBonusMinimapMaterialId = "BonusMinimapMaterial";
 
 private:
-    // What the walk knows of one listed item, at a place that stays the item's for its life.
-    struct TickState {
-        float spawnTime = 0;
-        float disappearTime = 0;
-        bool resting = false;
-        bool leaving = false;
+    // What the manager knows of one listed item, at a place that stays the item's for its life.
+    struct ItemState {
+        BonusBase* item = nullptr;
+        // Spawn order: the items' order in bonusList_ and on the walk.
+        std::uint64_t order = 0;
+        // Nonzero while the item rests: the ticket of its entry in resting_.
+        std::uint64_t ticket = 0;
+        // Its slot in bonusList_.
+        std::uint32_t slot = 0;
+        // On awake_ or woken_.
+        bool listed = false;
     };
+    // An item on the walk, with what orders it, so that the walk itself reads no other table.
+    struct Walker {
+        std::uint64_t order = 0;
+        BonusBase* item = nullptr;
+        std::uint32_t place = 0;
+    };
+    // Orders late_ as a heap with the earliest item first.
+    static bool LaterOrder(const Walker& a, const Walker& b) { return a.order > b.order; }
 
     void OnBonusDespawn(const IBonus& bonus, std::uint32_t place);
+    void OnBonusWake(std::uint32_t place);
     std::uint32_t TakePlace();
-    // After a tick: the item rests when it only waits, with the expiry it has now.
-    void Settle(std::uint32_t place, const BonusBase& bonus);
+    // Ticks the awake items, the woken ones and the resting ones whose time is up, in spawn order.
+    void Walk(float now);
+    // After a tick: the item stays on the walk, rests until its expiry, or has ended.
+    void Settle(const Walker& walker);
     void RemoveFromTickableComplete();
+    // Closes the holes that removed items left in bonusList_.
+    void Compact();
     void PushQueue();
     Engine::Vector3 ClampToMap(Engine::Vector3 p) const;
 
     Engine::Ref<Settings> settings_;
     BonusContext ctx_;
+    // In spawn order; an item removed leaves an empty slot until the next Compact.
     std::vector<std::unique_ptr<BonusBase>> bonusList_;
-    // Beside bonusList_, each item's place in tickStates_.
+    // Beside bonusList_, each item's place in states_.
     std::vector<std::uint32_t> places_;
-    std::vector<TickState> tickStates_;
+    std::size_t holes_ = 0;
+    std::vector<ItemState> states_;
     std::vector<std::uint32_t> freePlaces_;
-    std::vector<BonusQueueItem> bonusesAddQueue_;
+    // The items that tick every frame, in spawn order; next_ is the following frame's list.
+    std::vector<Walker> awake_, next_;
+    // Resting items woken since the last walk, and the ones coming due on this walk.
+    std::vector<Walker> woken_, joining_;
+    // Resting items woken during the walk that the walk has not reached yet.
+    std::vector<Walker> late_;
+    ExpiryQueue resting_;
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t nextTicket_ = 0;
+    // While walking, the order of the item being ticked.
+    std::optional<std::uint64_t> walking_;
     // Items ended since the last removal.
-    std::size_t leaving_ = 0;
+    std::vector<std::uint32_t> leaving_;
+    std::vector<BonusQueueItem> bonusesAddQueue_;
     std::map<BonusType, int> bonusesCount_;
     std::map<BonusType, MakeBonus> bonusFactories;
     bool canSpawn_ = false;

@@ -34,25 +34,26 @@ DrawingPair& DrawingWorker::GetFreeMatrixList()
     return *pairList_.back();
 }
 
-std::shared_ptr<DrawingInfo> DrawingWorker::AddMatrix(const Engine::Matrix4x4& matrix)
+void DrawingWorker::AddMatrix(DrawingInfo& info, const Engine::Matrix4x4& matrix)
 {
+    if (info.IsSet()) {
+        Engine::Debug::LogError("DrawingWorker: an instance handle in use was not filed again");
+        return;
+    }
     DrawingPair& pair = GetFreeMatrixList();
-    auto info = std::make_shared<DrawingInfo>();
-    info->Pair = &pair;
-    info->Index = static_cast<int>(pair.Matrices.size());
+    info.Pair = &pair;
+    info.Index = static_cast<int>(pair.Matrices.size());
     pair.Matrices.push_back(matrix);
-    pair.Info.push_back(info);
-    return info;
+    pair.Info.push_back(&info);
 }
 
-void DrawingWorker::RemoveMatrix(const std::shared_ptr<DrawingInfo>& info)
+void DrawingWorker::RemoveMatrix(DrawingInfo& info)
 {
-    if (!info || !info->Pair) return;
-    DrawingPair& pair = *info->Pair;
-    const int index = info->Index;
-    // Only the handle that owns the slot may empty it: a stale or foreign one would remove
-    // somebody else's instance.
-    if (index < 0 || index >= static_cast<int>(pair.Info.size()) || pair.Info[static_cast<std::size_t>(index)] != info) {
+    if (!info.IsSet()) return;
+    DrawingPair& pair = *info.Pair;
+    const int index = info.Index;
+    // Only the handle that owns the slot may empty it.
+    if (index < 0 || index >= static_cast<int>(pair.Info.size()) || pair.Info[static_cast<std::size_t>(index)] != &info) {
         Engine::Debug::LogError("DrawingWorker: a removed or foreign instance handle was ignored");
         return;
     }
@@ -63,6 +64,8 @@ void DrawingWorker::RemoveMatrix(const std::shared_ptr<DrawingInfo>& info)
     pair.Info[i]->Index = index;
     pair.Matrices.pop_back();
     pair.Info.pop_back();
+    info.Pair = nullptr;
+    info.Index = 0;
 }
 
 void DrawingWorker::Draw(Engine::Renderer& renderer) const

@@ -29,12 +29,13 @@ public:
     // In the order they were opened; the first list always exists.
     const std::vector<std::unique_ptr<DrawingPair>>& pairList() const { return pairList_; }
 
-    std::shared_ptr<DrawingInfo> AddMatrix(const Engine::Matrix4x4& matrix);
+    // Files the matrix and points the handle at it; a handle in use already is ignored.
+    void AddMatrix(DrawingInfo& info, const Engine::Matrix4x4& matrix);
     // The first list with room; a new one when all are full.
     DrawingPair& GetFreeMatrixList();
-    // Swaps the pair's last entry into the removed one's place. A handle of another worker,
-    // or one already removed, is ignored.
-    void RemoveMatrix(const std::shared_ptr<DrawingInfo>& info);
+    // Swaps the pair's last entry into the removed one's place and empties the handle. An
+    // empty handle is ignored, and so is one that its pair does not list.
+    void RemoveMatrix(DrawingInfo& info);
     // One instanced draw per list.
     void Draw(Engine::Renderer& renderer) const;
 

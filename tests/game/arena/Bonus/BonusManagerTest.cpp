@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Tests {
 namespace {
@@ -217,6 +221,140 @@ TEST_F(BonusManagerTest, ItemsAtRestAreLeftAloneYetEndAndWakeAsTickedOnesDo)
     }
     for (const FoodProbe& probe : probes) EXPECT_TRUE(probe.gone);
     EXPECT_TRUE(manager.bonusList().empty());
+}
+
+// A food item that writes its number into a shared log on every tick, may run a hook then, and
+// marks itself gone when destroyed.
+struct TracedFood : BonusFood {
+    TracedFood(int n, std::vector<int>& ticks, std::vector<bool>& goneFlags) : id(n), log(ticks), gone(goneFlags) {}
+    ~TracedFood() override { gone[static_cast<std::size_t>(id)] = true; }
+    void Tick() override
+    {
+        log.push_back(id);
+        if (hook) std::exchange(hook, nullptr)();
+        BonusFood::Tick();
+    }
+    int id;
+    std::vector<int>& log;
+    std::vector<bool>& gone;
+    std::function<void()> hook;
+};
+
+class BonusManagerTraceTest : public BonusManagerTest {
+protected:
+    // The items end while the flags they set on destruction still exist.
+    ~BonusManagerTraceTest() override { manager.Clear(); }
+    // Only the items the test asks for, each a TracedFood numbered in spawn order.
+    void Start()
+    {
+        BonusSettings& bs = *settings->bonusSettings;
+        for (int* count : {&bs.foodCount, &bs.coinsCount, &bs.visionCount, &bs.magnetCount, &bs.speedCount,
+                           &bs.multiplierCount, &bs.maneuverabilityCount, &bs.radarCount})
+            *count = 0;
+        manager.SetFactory(BonusType::Food, [this] {
+            gone.push_back(false);
+            auto item = std::make_unique<TracedFood>(static_cast<int>(items.size()), log, gone);
+            items.push_back(item.get());
+            return item;
+        });
+        manager.BeginSpawnBonuses();
+    }
+    void SpawnItems(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            manager.SpawnBonus(BonusType::Food, {static_cast<float>(i), 0, 0}, 0.0f, 0, false, true);
+    }
+    // The items alive now, in spawn order.
+    std::vector<BonusBase*> Alive() const
+    {
+        std::vector<BonusBase*> alive;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!gone[i]) alive.push_back(items[i]);
+        return alive;
+    }
+    std::vector<BonusBase*> Listed()
+    {
+        std::vector<BonusBase*> listed;
+        for (const auto& item : manager.bonusList()) listed.push_back(item.get());
+        return listed;
+    }
+
+    std::vector<int> log;
+    std::vector<bool> gone;
+    std::vector<TracedFood*> items;
+};
+
+TEST_F(BonusManagerTraceTest, ItemsTickInSpawnOrderHoweverTheyWake)
+{
+    Start();
+    Car* car = Spawn(false, {40, 0, 40});
+    SpawnItems(6);
+    TickFrames(1, 0.05f);
+    ASSERT_EQ(items.size(), 6u);
+    for (TracedFood* item : items) item->DisappearTime = 100;
+    // Both come due on one frame, the later one's moment first.
+    items[5]->DisappearTime = 1.96f;
+    items[2]->DisappearTime = 1.99f;
+    TickFrames(20, 0.05f); // grown: all at rest
+    log.clear();
+    TickFrames(1, 0.05f);
+    EXPECT_TRUE(log.empty());
+
+    // Woken between frames: 4 by a magnet, 1 told to shrink. 1's tick wakes 3, which this walk
+    // has yet to reach, and 0, which it has passed.
+    items[1]->hook = [this] {
+        items[3]->DelayedDispose();
+        items[0]->DelayedDispose();
+    };
+    items[4]->Interact(car);
+    items[1]->DelayedDispose();
+    TickFrames(1, 0.05f);
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 4}));
+    log.clear();
+    TickFrames(1, 0.05f);
+    EXPECT_EQ(log, (std::vector<int>{0, 1, 3, 4}));
+
+    // Every walk goes in spawn order; 2 and 5 wake together when their time is up, and join 4
+    // on its flight.
+    std::vector<int> firstOfTheRest;
+    for (int frame = 0; frame < 60; ++frame) {
+        log.clear();
+        TickFrames(1, 0.05f);
+        EXPECT_TRUE(std::is_sorted(log.begin(), log.end())) << "frame " << frame;
+        EXPECT_EQ(std::adjacent_find(log.begin(), log.end()), log.end()) << "frame " << frame;
+        if (firstOfTheRest.empty() && (std::count(log.begin(), log.end(), 2) || std::count(log.begin(), log.end(), 5)))
+            firstOfTheRest = log;
+    }
+    EXPECT_EQ(firstOfTheRest, (std::vector<int>{2, 4, 5})); // 4 still flies
+    for (bool g : gone) EXPECT_TRUE(g);
+    EXPECT_TRUE(manager.bonusList().empty());
+}
+
+TEST_F(BonusManagerTraceTest, EndedItemsLeaveOnTheirFrameAndTheListKeepsSpawnOrder)
+{
+    Start();
+    SpawnItems(40);
+    TickFrames(1, 0.05f);
+    ASSERT_EQ(items.size(), 40u);
+    // Items end from all over the list, a few a frame; the list is read only now and then, so
+    // the holes they leave pile up in between.
+    std::vector<bool> ended(items.size(), false);
+    for (int frame = 0; frame < 26; ++frame) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!ended[i] && (i * 7 + 3) % 13 == static_cast<std::size_t>(frame % 13)) {
+                items[i]->Dispose();
+                ended[i] = true;
+            }
+        TickFrames(1, 0.05f);
+        if (frame == 12) SpawnItems(15); // into the places of ended ones
+        ended.resize(items.size(), false);
+        for (std::size_t i = 0; i < items.size(); ++i) ASSERT_EQ(gone[i], ended[i]) << "item " << i << ", frame " << frame;
+        if (frame % 5 == 4) {
+            EXPECT_EQ(Listed(), Alive()) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(items.size(), 40u);
+    EXPECT_EQ(Listed(), Alive());
 }
 
 TEST_F(BonusManagerTest, ForceUpdateScaleTakesTheCurrentItemSize)

@@ -44,30 +44,31 @@ TEST(DrawingWorkerTest, The601stMatrixOpensASecondListAndFreedRoomIsReusedFirst)
 {
     DrawingWorker worker(std::make_shared<Mesh>(Mesh::Quad()), Flat("food", Color::red), 0);
     ASSERT_EQ(worker.pairList().size(), 1u);
-    std::vector<std::shared_ptr<DrawingInfo>> handles;
-    for (int i = 0; i < 601; ++i) handles.push_back(worker.AddMatrix(At(static_cast<float>(i), 0)));
+    std::vector<DrawingInfo> handles(601);
+    for (int i = 0; i < 601; ++i) worker.AddMatrix(handles[static_cast<std::size_t>(i)], At(static_cast<float>(i), 0));
     ASSERT_EQ(worker.pairList().size(), 2u);
     EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 600u);
     EXPECT_EQ(worker.pairList()[1]->Matrices.size(), 1u);
-    EXPECT_EQ(handles[600]->Pair, worker.pairList()[1].get());
-    EXPECT_EQ(handles[600]->Index, 0);
+    EXPECT_EQ(handles[600].Pair, worker.pairList()[1].get());
+    EXPECT_EQ(handles[600].Index, 0);
 
     // Removing from the first list swaps its last entry into the gap and updates that handle.
     worker.RemoveMatrix(handles[10]);
     EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 599u);
-    EXPECT_EQ(handles[599]->Index, 10);
-    EXPECT_FLOAT_EQ(PositionOf(*handles[599]).x, 599.0f);
-    EXPECT_EQ(worker.pairList()[0]->Info[10], handles[599]);
+    EXPECT_EQ(handles[599].Index, 10);
+    EXPECT_FLOAT_EQ(PositionOf(handles[599]).x, 599.0f);
+    EXPECT_EQ(worker.pairList()[0]->Info[10], &handles[599]);
 
     // The first list has room again, so it takes the next one.
-    auto next = worker.AddMatrix(At(-1, 0));
-    EXPECT_EQ(next->Pair, worker.pairList()[0].get());
-    EXPECT_EQ(next->Index, 599);
+    DrawingInfo next;
+    worker.AddMatrix(next, At(-1, 0));
+    EXPECT_EQ(next.Pair, worker.pairList()[0].get());
+    EXPECT_EQ(next.Index, 599);
 
     // The last entry of a list is just dropped.
     worker.RemoveMatrix(next);
     EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 599u);
-    EXPECT_EQ(handles[599]->Index, 10);
+    EXPECT_EQ(handles[599].Index, 10);
 
     // Lists are never dropped, also when empty.
     worker.RemoveMatrix(handles[600]);
@@ -77,10 +78,10 @@ TEST(DrawingWorkerTest, The601stMatrixOpensASecondListAndFreedRoomIsReusedFirst)
     // Every live handle still points at its own matrix.
     for (int i = 0; i < 600; ++i) {
         if (i == 10) continue;
-        const auto& h = handles[static_cast<std::size_t>(i)];
-        EXPECT_FLOAT_EQ(PositionOf(*h).x, static_cast<float>(i)) << i;
-        h->SetMatrix(At(static_cast<float>(i), 5));
-        EXPECT_FLOAT_EQ(PositionOf(*h).z, 5.0f) << i;
+        DrawingInfo& h = handles[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(PositionOf(h).x, static_cast<float>(i)) << i;
+        h.SetMatrix(At(static_cast<float>(i), 5));
+        EXPECT_FLOAT_EQ(PositionOf(h).z, 5.0f) << i;
     }
 }
 
@@ -88,19 +89,34 @@ TEST(DrawingWorkerTest, ARemovedHandleIsStaleAndCannotRemoveAnotherInstance)
 {
     Tests::LogCapture logs;
     DrawingWorker worker(std::make_shared<Mesh>(Mesh::Quad()), Flat("coin", Color::yellow), 0);
-    auto a = worker.AddMatrix(At(1, 0));
-    auto b = worker.AddMatrix(At(2, 0));
+    DrawingInfo a, b;
+    worker.AddMatrix(a, At(1, 0));
+    worker.AddMatrix(b, At(2, 0));
     worker.RemoveMatrix(a);
-    // a's index now belongs to b.
-    EXPECT_EQ(a->Index, 0);
-    EXPECT_EQ(b->Index, 0);
+    // a's slot now belongs to b, and a is empty.
+    EXPECT_FALSE(a.IsSet());
+    EXPECT_EQ(b.Index, 0);
     worker.RemoveMatrix(a);
+    a.SetMatrix(At(9, 9));
     EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 1u);
-    EXPECT_FLOAT_EQ(PositionOf(*b).x, 2.0f);
+    EXPECT_FLOAT_EQ(PositionOf(b).x, 2.0f);
     worker.RemoveMatrix(b);
     EXPECT_TRUE(worker.pairList()[0]->Matrices.empty());
-    b->SetMatrix(At(9, 9)); // past the end now: ignored
+    b.SetMatrix(At(9, 9)); // removed: ignored
     EXPECT_TRUE(worker.pairList()[0]->Matrices.empty());
+
+    // A handle that its pair does not list (a copy of a live one's place) removes nothing.
+    DrawingInfo c, forged;
+    worker.AddMatrix(c, At(3, 0));
+    forged.Pair = c.Pair;
+    forged.Index = c.Index;
+    worker.RemoveMatrix(forged);
+    EXPECT_EQ(logs.CountContaining(LogType::Error, "removed or foreign"), 1);
+    EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 1u);
+    // Filing a handle in use again would leave its first entry without an owner.
+    worker.AddMatrix(c, At(4, 0));
+    EXPECT_EQ(worker.pairList()[0]->Matrices.size(), 1u);
+    EXPECT_FLOAT_EQ(PositionOf(c).x, 3.0f);
 }
 
 TEST(DrawingServiceTest, OneWorkerPerMaterialKeepsItsFirstMeshAndLayer)
@@ -181,13 +197,14 @@ TEST_F(DrawingServicePictureTest, EveryListIsDrawnWhereItsMatricesSayOnItsLayer)
     DrawingWorker& marks = service.GetOrRegisterWorker(quad, Flat("marks", Color::blue), 8);
 
     // A full list and one more: two instanced calls of one material.
-    std::vector<std::shared_ptr<DrawingInfo>> items;
+    std::vector<DrawingInfo> items(601);
     for (int i = 0; i < 601; ++i) {
         const float x = -7.75f + static_cast<float>(i % 31) * 0.5f;
         const float z = -5.75f + static_cast<float>(i / 31) * 0.5f;
-        items.push_back(food.AddMatrix(At(x, z, 0.25f)));
+        food.AddMatrix(items[static_cast<std::size_t>(i)], At(x, z, 0.25f));
     }
-    auto mark = marks.AddMatrix(At(7.0f, 5.0f, 1.0f));
+    DrawingInfo mark;
+    marks.AddMatrix(mark, At(7.0f, 5.0f, 1.0f));
 
     Image frame = Frame(service, "drawing_service_lists");
     EXPECT_EQ(submitted, 2 * 602);
@@ -199,7 +216,7 @@ TEST_F(DrawingServicePictureTest, EveryListIsDrawnWhereItsMatricesSayOnItsLayer)
 
     // A moved instance shows at its new place, a removed one is gone, and a camera that does
     // not see layer 8 does not see the mark.
-    items[0]->SetMatrix(At(-7.5f, 5.0f, 0.25f));
+    items[0].SetMatrix(At(-7.5f, 5.0f, 0.25f));
     food.RemoveMatrix(items[600]);
     frame = Frame(service, "drawing_service_changed", ~(1u << 8));
     EXPECT_EQ(submitted, 2 * 601);
@@ -212,7 +229,8 @@ TEST_F(DrawingServicePictureTest, EveryListIsDrawnWhereItsMatricesSayOnItsLayer)
 TEST(DrawingServiceNoWindowTest, DrawingWithoutAWindowDoesNothing)
 {
     DrawingService service;
-    service.GetOrRegisterWorker(std::make_shared<Mesh>(Mesh::Quad()), Flat("food", Color::red), 0).AddMatrix(At(0, 0));
+    DrawingInfo item;
+    service.GetOrRegisterWorker(std::make_shared<Mesh>(Mesh::Quad()), Flat("food", Color::red), 0).AddMatrix(item, At(0, 0));
     ASSERT_EQ(Window::Current(), nullptr);
     service.Tick();
 }
