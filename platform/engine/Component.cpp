@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 std::string Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::SetName(std::string name)

@@ -16,7 +16,8 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // The scene object's transform, which it keeps for life.
+    Transform* transform() const { return transform_; }
 
     // The scene object's name.
     std::string name() const override;
@@ -54,6 +55,7 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     Cloner cloner_ = nullptr;
     bool destroyQueued_ = false;
 };

@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name)
     SetName(std::move(name));
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->gameObject_ = this;
+    transform->transform_ = transform.get();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }

@@ -72,6 +72,7 @@ void SceneGraph::AttachComponent(GameObject& object, std::unique_ptr<Component> 
         throw std::logic_error("Cannot add a component to '" + object.name() + "': it is being destroyed");
     Component* added = component.get();
     added->gameObject_ = &object;
+    added->transform_ = object.transform_;
     object.components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(added)) Sync(*behaviour);
 }

@@ -16,6 +16,9 @@ Vector3 DivideScale(Vector3 a, Vector3 b)
     return {b.x != 0 ? a.x / b.x : a.x, b.y != 0 ? a.y / b.y : a.y, b.z != 0 ? a.z / b.z : a.z};
 }
 
+// Stamps of built world placements, unique across all transforms (0 is none).
+std::uint64_t g_lastWorldStamp = 0;
+
 } // namespace
 
 std::vector<Transform*>& Transform::Siblings() const
@@ -42,11 +45,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     std::erase(Siblings(), this);
     parent_ = parent;
+    localChanged_ = true;
     Siblings().push_back(this);
 
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
-        localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale);
     }
     if (parent_) {
         bool keep = parent_->gameObject()->dontDestroyOnLoad_;
@@ -115,24 +119,42 @@ Transform* Transform::Find(std::string_view path) const
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
 
+std::uint64_t Transform::RefreshWorld() const
+{
+    const std::uint64_t on = parent_ ? parent_->RefreshWorld() : 0;
+    if (localChanged_ || worldStamp_ == 0 || builtOn_ != on) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->world_ * local : local;
+        worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
+        builtOn_ = on;
+        localChanged_ = false;
+        worldStamp_ = ++g_lastWorldStamp;
+    }
+    return worldStamp_;
+}
+
 Vector3 Transform::position() const
 {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    parent_->RefreshWorld();
+    return parent_->world_.MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 position)
 {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position);
 }
 
 Quaternion Transform::rotation() const
 {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    parent_->RefreshWorld();
+    return parent_->worldRotation_ * localRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
@@ -148,11 +170,19 @@ Vector3 Transform::lossyScale() const
 
 Matrix4x4 Transform::localToWorldMatrix() const
 {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    RefreshWorld();
+    return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const
+{
+    const std::uint64_t stamp = RefreshWorld();
+    if (inverseStamp_ != stamp) {
+        worldToLocal_ = world_.inverse();
+        inverseStamp_ = stamp;
+    }
+    return worldToLocal_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
@@ -179,7 +209,7 @@ void Transform::Rotate(Vector3 eulerAngles, Space relativeTo)
 {
     Quaternion turn = Quaternion::Euler(eulerAngles);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * turn;
+        SetLocalRotation(localRotation_ * turn);
     else
         SetRotation(turn * rotation());
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,8 @@ enum class Space { World, Self };
 
 // Placement of a scene object: a parent, children in order, and a local position, rotation
 // and scale relative to the parent (to the world for a root). World values are computed from
-// the chain of parents when read. Out-of-range child indexes answer nullptr with an error.
+// the chain of parents when read and kept until a local value up the chain changes.
+// Out-of-range child indexes answer nullptr with an error.
 class Transform final : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -37,13 +39,25 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position)
+    {
+        localPosition_ = position;
+        localChanged_ = true;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation)
+    {
+        localRotation_ = rotation;
+        localChanged_ = true;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        localScale_ = scale;
+        localChanged_ = true;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 euler) { localRotation_ = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(Vector3 euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -90,12 +104,26 @@ private:
     Transform() = default;
 
     std::vector<Transform*>& Siblings() const;
+    // Brings world_ and worldRotation_ up to date with the chain of parents and answers the
+    // stamp of their values, which changes whenever they are rebuilt.
+    std::uint64_t RefreshWorld() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+
+    // The world placement as last built from the chain: built on the parent's placement of
+    // stamp builtOn_ (0 for a root) and this transform's local values, unless localChanged_.
+    mutable bool localChanged_ = true;
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t builtOn_ = 0;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Matrix4x4 world_;
+    // worldToLocal_ is world_'s inverse while inverseStamp_ equals worldStamp_.
+    mutable std::uint64_t inverseStamp_ = 0;
+    mutable Matrix4x4 worldToLocal_;
 };
 
 } // namespace Engine

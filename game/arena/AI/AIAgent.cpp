@@ -76,57 +76,97 @@ void AIAgent::OnDestroy()
     registered = false;
 }
 
-const void* AIAgent::KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list)
-{
-    // The list's number in the low bits, always clear in a collider's address.
-    return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(collider) | list);
-}
-
 void AIAgent::OnSenseCollision(CollisionEngineCollider& collider)
 {
-    std::vector<Sensed>* list = nullptr;
-    std::uintptr_t number = 0;
+    // A circle is reported once per cell it shares with the sensing circle: most reports
+    // repeat one already seen, told apart by its address before anything is read from it.
+    const ICollisionEngineCollider* sensed = &collider;
+    if (Seen(sensed)) return;
     switch (collider.Layer()) {
     case CollisionLayers::kCarHead:
-        list = &foundEnemy;
-        number = 0;
+        Remember(sensed, static_cast<int>(foundEnemy.size()) * kListCount + kEnemies);
+        foundEnemy.push_back({{sensed, collider.Center()}, Engine::Ref<Car>(collider.GetParent<Car>())});
         break;
     case CollisionLayers::kBonus:
-        list = &foundBonus;
-        number = 1;
+        Remember(sensed, static_cast<int>(foundBonus.size()) * kListCount + kItems);
+        foundBonus.push_back({sensed, collider.Center()});
         break;
     case CollisionLayers::kSolid:
-        list = &foundObstacle;
-        number = 2;
+        Remember(sensed, static_cast<int>(foundObstacle.size()) * kListCount + kObstacles);
+        foundObstacle.push_back({sensed, collider.Center()});
         break;
-    default: return; // magnet and sensing circles
+    default: // magnet and sensing circles: remembered, so that their repeats are not read again
+        Remember(sensed, kIgnored);
+        ignoredSense_.push_back(sensed);
+        break;
     }
-    // A circle is reported once per cell it shares with the sensing circle: most reports
-    // repeat one already listed, told apart before anything is read from the circle.
-    const ICollisionEngineCollider* sensed = &collider;
-    const void* key = KeyOf(sensed, number);
-    if (Lists(*list, sensed, key)) return;
-    Sensed entry{sensed, collider.Center(), {}};
-    if (list == &foundEnemy) entry.car = Engine::Ref<Car>(collider.GetParent<Car>());
-    sensedIndex_.Put(key, static_cast<int>(list->size()));
-    list->push_back(std::move(entry));
 }
 
-bool AIAgent::Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key)
+void AIAgent::Remember(const ICollisionEngineCollider* collider, int value)
 {
-    if (!list.empty() && list.back().collider == collider) return true;
-    // The lists were changed from outside (an entry added or taken out): index them afresh.
-    if (sensedIndex_.size() != foundEnemy.size() + foundBonus.size() + foundObstacle.size()) {
-        sensedIndex_.Clear();
-        std::uintptr_t number = 0;
-        for (const std::vector<Sensed>* each : {&foundEnemy, &foundBonus, &foundObstacle}) {
-            for (std::size_t i = 0; i < each->size(); ++i)
-                sensedIndex_.Put(KeyOf((*each)[i].collider, number), static_cast<int>(i));
-            ++number;
-        }
+    sensedFilter_.Add(collider);
+    if (indexed_) sensedIndex_.Put(collider, value);
+}
+
+const ICollisionEngineCollider* AIAgent::ListedAt(int number, std::size_t at) const
+{
+    switch (number) {
+    case kEnemies: return at < foundEnemy.size() ? foundEnemy[at].collider : nullptr;
+    case kItems: return at < foundBonus.size() ? foundBonus[at].collider : nullptr;
+    default: return at < foundObstacle.size() ? foundObstacle[at].collider : nullptr;
     }
-    const int at = sensedIndex_.Find(key);
-    return at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)].collider == collider;
+}
+
+template <class Visit>
+void AIAgent::ForEachNoted(Visit&& visit) const
+{
+    auto each = [&visit](const auto& list, int number) {
+        for (std::size_t at = 0; at < list.size(); ++at) visit(list[at].collider, static_cast<int>(at) * kListCount + number);
+    };
+    each(foundEnemy, kEnemies);
+    each(foundBonus, kItems);
+    each(foundObstacle, kObstacles);
+    for (const ICollisionEngineCollider* ignored : ignoredSense_) visit(ignored, kIgnored);
+}
+
+void AIAgent::IndexAll()
+{
+    sensedIndex_.Clear();
+    ForEachNoted([this](const ICollisionEngineCollider* collider, int value) { sensedIndex_.Put(collider, value); });
+    indexed_ = true;
+}
+
+void AIAgent::FilterAll()
+{
+    sensedFilter_.Clear();
+    ForEachNoted([this](const ICollisionEngineCollider* collider, int) { sensedFilter_.Add(collider); });
+    sensedIndex_.Clear();
+    indexed_ = false;
+}
+
+bool AIAgent::Seen(const ICollisionEngineCollider* collider)
+{
+    if ((!foundEnemy.empty() && foundEnemy.back().collider == collider) ||
+        (!foundBonus.empty() && foundBonus.back().collider == collider) ||
+        (!foundObstacle.empty() && foundObstacle.back().collider == collider))
+        return true;
+    // The lists were changed from outside (an entry added or taken out): file them afresh.
+    const std::size_t noted = foundEnemy.size() + foundBonus.size() + foundObstacle.size() + ignoredSense_.size();
+    if (sensedFilter_.size() != noted) FilterAll();
+    if (!sensedFilter_.MayHold(collider)) return false;
+    // Unsure: a short look through the lists, or the index once they are long.
+    if (noted <= kScanLimit) {
+        auto holds = [collider](const auto& list) {
+            return std::any_of(list.begin(), list.end(), [collider](const auto& s) { return s.collider == collider; });
+        };
+        return holds(foundEnemy) || holds(foundBonus) || holds(foundObstacle) ||
+               std::find(ignoredSense_.begin(), ignoredSense_.end(), collider) != ignoredSense_.end();
+    }
+    if (!indexed_) IndexAll();
+    const int value = sensedIndex_.Find(collider);
+    if (value < 0) return false;
+    if (value == kIgnored) return true;
+    return ListedAt(value % kListCount, static_cast<std::size_t>(value / kListCount)) == collider;
 }
 
 Car* AIAgent::SelfCar() const { return selfCar.Get(); }
@@ -199,7 +239,7 @@ void AIAgent::Think()
     // 2. Charge a point ahead of a long enough enemy's head, each enemy on its own coin flip.
     const float section = settings && settings->carSettings ? settings->carSettings->SectionLength : 2.0f;
     Engine::Random& random = Engine::Random::Shared();
-    for (const Sensed& enemy : foundEnemy) {
+    for (const SensedCar& enemy : foundEnemy) {
         Car* other = enemy.car.Get();
         if (!other || !(other->maxCarLength > section)) continue;
         if (random.Range(0, 2) == 1) continue;
@@ -260,13 +300,16 @@ void AIAgent::ClearFoundLists()
     foundBonus.clear();
     foundObstacle.clear();
     foundEnemy.clear();
+    ignoredSense_.clear();
+    sensedFilter_.Clear();
     sensedIndex_.Clear();
+    indexed_ = false;
 }
 
 void AIAgent::DrawDebug()
 {
     const Vector3 from = Position();
-    for (const Sensed& s : foundEnemy) DebugUtils::DrawLine(from, s.center, Engine::Color::green);
+    for (const SensedCar& s : foundEnemy) DebugUtils::DrawLine(from, s.center, Engine::Color::green);
     for (const Sensed& s : foundBonus) DebugUtils::DrawLine(from, s.center, Engine::Color::blue);
     for (const Sensed& s : foundObstacle) DebugUtils::DrawLine(from, s.center, Engine::Color::red);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/arena/AI/AddressFilter.h"
 #include "game/arena/AI/AddressIndex.h"
 #include "game/arena/Collision/CollisionEngineCircleCollider.h"
 #include "game/arena/Collision/IDebuggable.h"
@@ -67,10 +68,14 @@ public:
 
     // A circle the sensing circle touched, as it was then. Circles are kept by value: one taken
     // or removed before the next tick is still steered by its last centre, never read again.
+    // Nothing to release, so the tick forgets a list without reading it.
     struct Sensed {
         const ICollisionEngineCollider* collider = nullptr; // identity only
         Engine::Vector3 center;
-        Engine::Ref<Car> car; // the owner of a head circle
+    };
+    // The head circle of another car, with that car.
+    struct SensedCar : Sensed {
+        Engine::Ref<Car> car;
     };
 
     Car* SelfCar() const;
@@ -80,16 +85,26 @@ public:
     // reported. Filled by OnSenseCollision, emptied by the driver's tick.
     std::vector<Sensed> foundBonus;
     std::vector<Sensed> foundObstacle;
-    std::vector<Sensed> foundEnemy;
+    std::vector<SensedCar> foundEnemy;
 
 private:
     void AddSenseCollider();
     void UpdateSenseCollider();
     void ClearFoundLists();
-    // Whether list holds collider already (key: its entry in sensedIndex_).
-    bool Lists(const std::vector<Sensed>& list, const ICollisionEngineCollider* collider, const void* key);
-    // The key in sensedIndex_ of a collider in list number list (0 enemies, 1 items, 2 obstacles).
-    static const void* KeyOf(const ICollisionEngineCollider* collider, std::uintptr_t list);
+    // Whether collider was reported before since the last tick (listed or ignored).
+    bool Seen(const ICollisionEngineCollider* collider);
+    // Notes a circle first reported now, under the value it is indexed with.
+    void Remember(const ICollisionEngineCollider* collider, int value);
+    // The collider at place at in the list of number (kEnemies, kItems or kObstacles), or
+    // nullptr past its end.
+    const ICollisionEngineCollider* ListedAt(int number, std::size_t at) const;
+    // visit(collider, value) for every listed and ignored circle, with its value in the index.
+    template <class Visit>
+    void ForEachNoted(Visit&& visit) const;
+    // Files every listed and ignored circle in sensedIndex_.
+    void IndexAll();
+    // Fills the filter afresh with every listed and ignored circle and drops the index.
+    void FilterAll();
     Engine::Vector3 Position() const;
     Engine::Vector3 Forward() const;
 
@@ -101,10 +116,19 @@ private:
     Engine::Ref<Car> selfCar;
     std::shared_ptr<CollisionEngineCircleCollider> senseCollider;
     Sensed bonusTarget;
-    // Each listed circle's place in its list, under its address marked with the list. In step
-    // with the lists while only OnSenseCollision and the tick change them; indexed afresh when
-    // their sizes show another change.
+    // The circles reported since the last tick: each listed one, and those no list takes
+    // (ignoredSense_). The filter tells most new circles from those seen before; the index,
+    // built only once the filter is unsure about one of many, holds each under its address: its place in its
+    // list times kListCount plus the list's number, or kIgnored. Both are in step with the
+    // lists while only OnSenseCollision and the tick change them, and made afresh when the
+    // lists' sizes show another change.
+    static constexpr int kEnemies = 0, kItems = 1, kObstacles = 2, kIgnored = 3, kListCount = 4;
+    // Up to this many circles a look through the lists is cheaper than the index.
+    static constexpr std::size_t kScanLimit = 64;
+    AddressFilter sensedFilter_;
     AddressIndex sensedIndex_;
+    bool indexed_ = false;
+    std::vector<const ICollisionEngineCollider*> ignoredSense_;
     bool registered = false;
 };
 

@@ -451,6 +451,7 @@ void Car::CancelBonusBooster(IBonusExecutor* booster)
 
 void Car::TickBoosters()
 {
+    if (bonusBoosters.empty()) return;
     // A copy: an executor's tick may change the set.
     const auto running = bonusBoosters;
     for (const auto& entry : running) entry.second->Tick();

@@ -37,12 +37,12 @@ protected:
         const Vector3 dir = Engine::Quaternion::AngleAxis(-degrees, Vector3::up) * Vector3::forward;
         return agent.transform()->position() + dir * d;
     }
-    static AIAgent::Sensed At(Vector3 p, Car* car = nullptr)
+    static AIAgent::SensedCar At(Vector3 p, Car* car = nullptr)
     {
         static int ids[64];
         static int next = 0;
-        return AIAgent::Sensed{reinterpret_cast<const Roadix::ICollisionEngineCollider*>(&ids[next++ % 64]), p,
-                               Engine::Ref<Car>(car)};
+        return AIAgent::SensedCar{{reinterpret_cast<const Roadix::ICollisionEngineCollider*>(&ids[next++ % 64]), p},
+                                  Engine::Ref<Car>(car)};
     }
 
     Roadix::AIManager manager;
@@ -289,6 +289,46 @@ TEST_F(AIAgentTest, EachSensedCircleIsListedOnceInTheOrderItWasFirstReported)
     EXPECT_EQ(agent->foundBonus[0].collider, items[5].get());
     for (auto& item : items) engine->RemoveCollider(item);
     engine->RemoveCollider(wall);
+}
+
+TEST_F(AIAgentTest, ACircleIsToldBySightUntilTheTickWhateverItsLayerTurnsInto)
+{
+    AIAgent* agent = Driver();
+    using Roadix::CollisionLayers;
+    struct Case {
+        const char* name;
+        int first, later;
+        std::size_t items, obstacles; // listed after the second report
+    };
+    const Case cases[] = {
+        {"an item turned solid stays an item", CollisionLayers::kBonus, CollisionLayers::kSolid, 1, 0},
+        {"a magnet turned item stays unlisted", CollisionLayers::kSensor, CollisionLayers::kBonus, 0, 0},
+        {"a wall turned sensor stays an obstacle", CollisionLayers::kSolid, CollisionLayers::kSensor, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto circle = engine->CreateCircleCollider(nullptr, {0, 0, 40}, 1, nullptr, true, c.first,
+                                                   CollisionLayers::kEverything);
+        auto item = engine->CreateCircleCollider(nullptr, {5, 0, 40}, 1, nullptr, true, CollisionLayers::kBonus,
+                                                 CollisionLayers::kEverything);
+        // The circle, other circles in between, then the circle again, changed.
+        agent->OnSenseCollision(*circle);
+        agent->OnSenseCollision(*item);
+        circle->SetLayer(c.later);
+        agent->OnSenseCollision(*circle);
+        agent->OnSenseCollision(*item);
+        EXPECT_EQ(agent->foundBonus.size(), c.items + 1);
+        EXPECT_EQ(agent->foundObstacle.size(), c.obstacles);
+        EXPECT_EQ(agent->foundBonus.back().collider, item.get());
+        // After the tick the circle is seen as it is now.
+        manager.Tick();
+        agent->OnSenseCollision(*circle);
+        EXPECT_EQ(agent->foundBonus.size(), c.later == CollisionLayers::kBonus ? 1u : 0u);
+        EXPECT_EQ(agent->foundObstacle.size(), c.later == CollisionLayers::kSolid ? 1u : 0u);
+        manager.Tick();
+        engine->RemoveCollider(circle);
+        engine->RemoveCollider(item);
+    }
 }
 
 TEST_F(AIAgentTest, ComputerDrivenCarsMadeThroughTheContainerGetADriver)
