@@ -117,7 +117,7 @@ void BonusManager::Walk(float now)
         if (state.ticket != entry.ticket) return; // woken or ended since
         state.ticket = 0;
         state.listed = true;
-        joining_.push_back({state.order, state.item, entry.place});
+        joining_.push_back({state.order, state.item});
     });
     std::sort(joining_.begin(), joining_.end(), [](const Walker& a, const Walker& b) { return a.order < b.order; });
     next_.clear();
@@ -131,8 +131,8 @@ void BonusManager::Walk(float now)
         if (joining < joining_.size() && (from == From::None || joining_[joining].order < first))
             from = From::Joining, first = joining_[joining].order;
         if (!late_.empty() && (from == From::None || late_.front().order < first)) from = From::Late;
-        Walker walker;
         if (from == From::None) break;
+        Walker walker;
         if (from == From::Awake) walker = awake_[awake++];
         else if (from == From::Joining) walker = joining_[joining++];
         else {
@@ -148,6 +148,7 @@ void BonusManager::Walk(float now)
     joining_.clear();
     awake_.swap(next_);
 }
+
 void BonusManager::BeginSpawnBonuses()
 {
     canSpawn_ = true;
@@ -260,7 +261,7 @@ void BonusManager::OnBonusWake(std::uint32_t place)
     if (state.ticket == 0) return; // on the walk already, or ended
     state.ticket = 0;
     state.listed = true;
-    const Walker walker{state.order, state.item, place};
+    const Walker walker{state.order, state.item};
     // The walk under way still reaches an item after the one it ticks now.
     if (walking_ && walker.order > *walking_) {
         late_.push_back(walker);
@@ -273,6 +274,7 @@ void BonusManager::OnBonusWake(std::uint32_t place)
 std::uint32_t BonusManager::TakePlace()
 {
     if (freePlaces_.empty()) {
+        if (states_.size() > kPlaceMask) throw std::length_error("more bonus items than the walk can order");
         states_.emplace_back();
         return static_cast<std::uint32_t>(states_.size() - 1);
     }
@@ -285,7 +287,7 @@ void BonusManager::Settle(const Walker& walker)
 {
     const BonusBase& bonus = *walker.item;
     if (bonus.IsDisposed()) {
-        states_[walker.place].listed = false;
+        states_[walker.place()].listed = false;
         return;
     }
     if (!bonus.OnlyWaits()) {
@@ -293,11 +295,11 @@ void BonusManager::Settle(const Walker& walker)
         return;
     }
     // It rests with the expiry it has now.
-    ItemState& state = states_[walker.place];
+    ItemState& state = states_[walker.place()];
     state.listed = false;
     state.ticket = ++nextTicket_;
     if (const std::optional<float> due = FirstMomentPast(bonus.spawnTime(), bonus.DisappearTime))
-        resting_.Push(*due, walker.place, state.ticket);
+        resting_.Push(*due, walker.place(), state.ticket);
 }
 
 void BonusManager::RemoveFromTickableComplete()
@@ -370,8 +372,8 @@ void BonusManager::PushQueue()
         bonus->OnDespawn = [this, place](IBonus& b) { OnBonusDespawn(b, place); };
         bonus->OnWake = [this, place](IBonus&) { OnBonusWake(place); };
         ItemState& state = states_[place];
-        state = {bonus.get(), nextOrder_++, 0, static_cast<std::uint32_t>(bonusList_.size()), true};
-        awake_.push_back({state.order, state.item, place});
+        state = {bonus.get(), (nextOrder_++ << kPlaceBits) | place, 0, static_cast<std::uint32_t>(bonusList_.size()), true};
+        awake_.push_back({state.order, state.item});
         bonusList_.push_back(std::move(bonus));
         places_.push_back(place);
     }

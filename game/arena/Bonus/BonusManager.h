@@ -74,10 +74,15 @@ public:
     static constexpr const char* kBonusMinimapMaterialId = "BonusMinimapMaterial";
 
 private:
+    // An item's walk key: its spawn number above its place, so that keys compare in spawn
+    // order and a walk list needs no room for the place.
+    static constexpr int kPlaceBits = 24;
+    static constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
+
     // What the manager knows of one listed item, at a place that stays the item's for its life.
     struct ItemState {
         BonusBase* item = nullptr;
-        // Spawn order: the items' order in bonusList_ and on the walk.
+        // The walk key: orders the items as in bonusList_ and on the walk.
         std::uint64_t order = 0;
         // Nonzero while the item rests: the ticket of its entry in resting_.
         std::uint64_t ticket = 0;
@@ -86,11 +91,11 @@ private:
         // On awake_ or woken_.
         bool listed = false;
     };
-    // An item on the walk, with what orders it, so that the walk itself reads no other table.
+    // An item on the walk, with its key, so that the walk itself reads no other table.
     struct Walker {
         std::uint64_t order = 0;
         BonusBase* item = nullptr;
-        std::uint32_t place = 0;
+        std::uint32_t place() const { return static_cast<std::uint32_t>(order & kPlaceMask); }
     };
     // Orders late_ as a heap with the earliest item first.
     static bool LaterOrder(const Walker& a, const Walker& b) { return a.order > b.order; }
