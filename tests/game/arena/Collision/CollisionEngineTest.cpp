@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,9 @@ TEST_F(CollisionEngineTest, GridCoversTheMapWithOneCellOfMarginAndFilesCirclesBy
     EXPECT_EQ(engine.mapWidth(), 105);
     EXPECT_EQ(CollisionEngine(4, 10, 10).nodesWidthCount(), 7); // 28 / 4 leaves nothing over
     EXPECT_EQ(CollisionEngine(3, 10, 10).nodesWidthCount(), 9); // 26 / 3 leaves a rest
+    // Cells are named in 16 bits: 32,767 a side at most, one more fails instead of wrapping.
+    EXPECT_EQ(CollisionEngine(1, 16382.5f, 1).nodesWidthCount(), 32767);
+    EXPECT_THROW(CollisionEngine(1, 16383, 1), std::length_error);
 
     Circle origin = Make("o", &a, {0, 7, 0}, 1.5f, true, L::kSolid, -1);
     EXPECT_EQ(origin->Center(), Vector3(0, 0, 0)); // the given y is dropped
@@ -260,6 +267,78 @@ TEST_F(CollisionEngineTest, AColliderWithoutAShapeFailsItsShapeOperations)
     Circle circle = Make("c", &a, {0, 0, 0}, 1, true, L::kSolid, -1);
     EXPECT_THROW(bare.CheckForIntersect(*circle), std::logic_error);
     EXPECT_THROW(circle->CheckForIntersect(bare), std::logic_error);
+}
+
+// Every tick of a crowd that moves, leaves and arrives on an oblong grid, the engine must
+// report each touching pair (active, other) once per cell their ranges share, and count
+// every report, as a test of all pairs finds them.
+TEST(CollisionEngineCrowdTest, ReportsWhatATestOfAllPairsFindsAsTheCrowdMoves)
+{
+    CollisionEngine engine(5, 30, 20); // 14 x 10 cells
+    ASSERT_NE(engine.nodesWidthCount(), engine.nodesHeightCount());
+    std::uint32_t seed = 12345;
+    auto next = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    using Pair = std::pair<std::string, std::string>;
+    std::map<Pair, int> heard;
+    std::vector<Circle> circles;
+    int made = 0;
+    auto add = [&](bool isStatic) {
+        const std::string tag = (isStatic ? "s" : "a") + std::to_string(made++);
+        CollisionCallback record = [&heard, tag](CollisionEngineCollider& other) { ++heard[{tag, other.Tag}]; };
+        // A few beyond the map's edge, where ranges are cut at the grid's border.
+        Circle c = engine.CreateCircleCollider(nullptr, {next(-38, 38), 0, next(-28, 28)}, next(0.3f, 6),
+                                               isStatic ? nullptr : record, isStatic, L::kSolid, -1);
+        c->Tag = tag;
+        circles.push_back(c);
+    };
+    for (int i = 0; i < 60; ++i) add(true);
+    for (int i = 0; i < 16; ++i) add(false);
+
+    auto expected = [&] {
+        std::map<Pair, int> pairs;
+        for (const Circle& walker : circles) {
+            if (walker->IsStatic() || walker->IsRemoved) continue;
+            for (const Circle& other : circles) {
+                if (other == walker || other->IsRemoved) continue;
+                const Vector3 d = walker->Center() - other->Center();
+                const float reach = walker->Radius() + other->Radius();
+                if (d.sqrMagnitude() > reach * reach) continue;
+                const int columns = std::min(walker->MaxAABB.x, other->MaxAABB.x) -
+                                    std::max(walker->MinAABB.x, other->MinAABB.x) + 1;
+                const int rows = std::min(walker->MaxAABB.y, other->MaxAABB.y) -
+                                 std::max(walker->MinAABB.y, other->MinAABB.y) + 1;
+                if (columns > 0 && rows > 0) pairs[{walker->Tag, other->Tag}] = columns * rows;
+            }
+        }
+        return pairs;
+    };
+    std::uint64_t reportsBefore = 0;
+    for (int tick = 0; tick < 40; ++tick) {
+        for (std::size_t i = 0; i < circles.size(); ++i) {
+            Circle& c = circles[i];
+            if (c->IsRemoved) continue;
+            if (!c->IsStatic() || (i + tick) % 3 == 0) {
+                const Vector3 at = c->Center();
+                c->SetCenter({at.x + next(-4, 4), 0, at.z + next(-4, 4)});
+            }
+            if ((i + tick) % 7 == 0) c->SetRadius(next(0.3f, 6));
+        }
+        // Some leave (still filed until the removal step, but never touched) and some arrive.
+        for (int k = 0; k < 3; ++k) engine.RemoveCollider(circles[static_cast<std::size_t>(next(0, 75.99f))]);
+        add(true);
+        if (tick % 4 == 0) add(false);
+        const std::map<Pair, int> want = expected();
+        heard.clear();
+        engine.Tick();
+        ASSERT_EQ(heard, want) << "tick " << tick;
+        int calls = 0;
+        for (const auto& [pair, times] : heard) calls += times;
+        EXPECT_EQ(engine.ContactsReported() - reportsBefore, static_cast<std::uint64_t>(calls));
+        reportsBefore = engine.ContactsReported();
+    }
 }
 
 class CollisionEngineSettingsTest : public Tests::CoreFixture {
