@@ -148,7 +148,8 @@ bool AIAgent::Seen(const ICollisionEngineCollider* collider)
 {
     if ((!foundEnemy.empty() && foundEnemy.back().collider == collider) ||
         (!foundBonus.empty() && foundBonus.back().collider == collider) ||
-        (!foundObstacle.empty() && foundObstacle.back().collider == collider))
+        (!foundObstacle.empty() && foundObstacle.back().collider == collider) ||
+        (!ignoredSense_.empty() && ignoredSense_.back() == collider))
         return true;
     // The lists were changed from outside (an entry added or taken out): file them afresh.
     const std::size_t noted = foundEnemy.size() + foundBonus.size() + foundObstacle.size() + ignoredSense_.size();
