@@ -121,7 +121,8 @@ template <class Visit>
 void AIAgent::ForEachNoted(Visit&& visit) const
 {
     auto each = [&visit](const auto& list, int number) {
-        for (std::size_t at = 0; at < list.size(); ++at) visit(list[at].collider, static_cast<int>(at) * kListCount + number);
+        for (std::size_t at = 0; at < list.size(); ++at)
+            visit(list[at].collider, static_cast<int>(at) * kListCount + number);
     };
     each(foundEnemy, kEnemies);
     each(foundBonus, kItems);
