@@ -121,7 +121,8 @@ template <class Visit>
 void AIAgent::ForEachNoted(Visit&& visit) const
 {
     auto each = [&visit](const auto& list, int number) {
-        for (std::size_t at = 0; at < list.size(); ++at) visit(list[at].collider, static_cast<int>(at) * kListCount + number);
+        for (std::size_t at = 0; at < list.size(); ++at)
+            visit(list[at].collider, static_cast<int>(at) * kListCount + number);
     };
     each(foundEnemy, kEnemies);
     each(foundBonus, kItems);
@@ -148,7 +149,8 @@ bool AIAgent::Seen(const ICollisionEngineCollider* collider)
 {
     if ((!foundEnemy.empty() && foundEnemy.back().collider == collider) ||
         (!foundBonus.empty() && foundBonus.back().collider == collider) ||
-        (!foundObstacle.empty() && foundObstacle.back().collider == collider))
+        (!foundObstacle.empty() && foundObstacle.back().collider == collider) ||
+        (!ignoredSense_.empty() && ignoredSense_.back() == collider))
         return true;
     // The lists were changed from outside (an entry added or taken out): file them afresh.
     const std::size_t noted = foundEnemy.size() + foundBonus.size() + foundObstacle.size() + ignoredSense_.size();

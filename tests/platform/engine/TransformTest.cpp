@@ -130,7 +130,8 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeUpTheChainOnceRead)
         EXPECT_EQ(rotation.y, turn.y);
         EXPECT_EQ(rotation.z, turn.z);
         EXPECT_EQ(rotation.w, turn.w);
-        ExpectSame(leaf->InverseTransformPoint(leaf->position()), leafWorld.inverse().MultiplyPoint3x4(leaf->position()));
+        const Vector3 at = leaf->position();
+        ExpectSame(leaf->InverseTransformPoint(at), leafWorld.inverse().MultiplyPoint3x4(at));
     }
 }
 

@@ -10,7 +10,10 @@ using Roadix::AddressFilter;
 
 // Neighbouring addresses of 16-byte objects, the hard case for a hash; made up, so the test
 // does not depend on where anything is allocated.
-const void* Address(int i) { return reinterpret_cast<const void*>(std::uintptr_t{0x7f3a00001000} + 16u * static_cast<unsigned>(i)); }
+const void* Address(int i)
+{
+    return reinterpret_cast<const void*>(std::uintptr_t{0x7f3a00001000} + 16u * static_cast<unsigned>(i));
+}
 
 TEST(AddressFilterTest, NeverMissesAnAddedAddressAndForgetsAllOnClear)
 {
